@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/reflect/type_info.h"
+#include "platform/core/routine.h"
+
+namespace rim {
+
+class SceneObject;
+class Transform;
+class Runtime;
+class Time;
+class Collider;
+class Collider2D;
+struct Collision;
+struct Collision2D;
+
+// A behaviour attached to a scene object. The engine calls its hooks at fixed moments:
+// awake (once, when its object first becomes active, even if the component is disabled),
+// onEnable, start (once, before its first tick), update / fixedUpdate / lateUpdate / onGUI
+// while active and enabled, onDisable, onDestroy. Only overridden tick hooks are called.
+class Component : public Object {
+    RIM_OBJECT(Component)
+public:
+    Component();
+    ~Component() override;
+
+    SceneObject& sceneObject() const { return *owner_; }
+    Transform& transform() const;
+    Runtime& runtime() const;
+    const Time& time() const;
+    std::string_view objectName() const override;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* getComponent() const;
+
+    // Lifecycle hooks.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onGUI() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Contact moments, delivered in the physics tick.
+    virtual void onTriggerEnter(Collider& other) {}
+    virtual void onTriggerStay(Collider& other) {}
+    virtual void onTriggerExit(Collider& other) {}
+    virtual void onCollisionEnter(const Collision& collision) {}
+    virtual void onCollisionStay(const Collision& collision) {}
+    virtual void onCollisionExit(const Collision& collision) {}
+    virtual void onTriggerEnter2D(Collider2D& other) {}
+    virtual void onTriggerStay2D(Collider2D& other) {}
+    virtual void onTriggerExit2D(Collider2D& other) {}
+    virtual void onCollisionEnter2D(const Collision2D& collision) {}
+    virtual void onCollisionStay2D(const Collision2D& collision) {}
+    virtual void onCollisionExit2D(const Collision2D& collision) {}
+
+    // Scheduled calls of this component's own operations, by name, in game time.
+    void invoke(std::string_view operation, float delay);
+    void invokeRepeating(std::string_view operation, float delay, float period);
+    bool isInvoking(std::string_view operation) const;
+    bool isInvoking() const;
+    void cancelInvoke(std::string_view operation);
+    void cancelInvoke();
+
+    // Routines: run to their first wait now, then resumed by the frame loop. Stopped when
+    // the object is deactivated or the component destroyed.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    bool wasAwoken() const { return awoken_; }
+    bool wasStarted() const { return started_; }
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+    friend class Scheduler;
+    friend class FrameLists;
+
+    struct PendingOp {
+        const OpInfo* op;
+        uint32_t count;
+        uint32_t epoch;
+    };
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not
+    bool destroyed_ = false;
+    uint32_t ticks_ = kTickNone;
+    int32_t tickSlot_[4] = {-1, -1, -1, -1};
+    std::vector<PendingOp> pending_;  // scheduled-call bookkeeping per operation
+};
+
+// Which tick hooks T overrides.
+template <class T>
+constexpr uint32_t tickMaskOf() {
+    uint32_t m = kTickNone;
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) m |= kTickUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
+        m |= kTickFixed;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+        m |= kTickLate;
+    if constexpr (!std::is_same_v<decltype(&T::onGUI), void (Component::*)()>) m |= kTickGui;
+    return m;
+}
+
+}  // namespace rim
+

@@ -1,0 +1,29 @@
+#include "platform/testing/test_world.h"
+
+#include <cmath>
+
+namespace rim::testing {
+
+TestWorld::TestWorld() : runtime_(std::make_unique<Runtime>()) {
+    scene_ = &runtime_->createScene("Test", 0);
+}
+
+TestWorld::~TestWorld() { runtime_.reset(); }
+
+SceneObject& TestWorld::create(std::string name, Vec3 position, SceneObject* parent) {
+    SceneObject& o = scene_->createObject(std::move(name));
+    if (parent) o.transform().setParent(&parent->transform(), false);
+    o.transform().setLocalPosition(position);
+    return o;
+}
+
+void TestWorld::step(int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i) runtime_->step(frameTime);
+}
+
+void TestWorld::stepSeconds(float seconds, float frameTime) {
+    int frames = static_cast<int>(std::ceil(seconds / frameTime - 1e-4f));
+    step(frames, frameTime);
+}
+
+}  // namespace rim::testing

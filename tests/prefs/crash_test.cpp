@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/prefs/sqlite_prefs_store.h"
 #include "temp_folder.h"
+#include "watching_vfs.h"
 
 namespace rim {
 namespace {
@@ -48,13 +49,19 @@ bool holds(const PrefsStore& store, const Write& w) {
     return store.getString(w.key) == std::get<std::string>(w.value);
 }
 
-// The child: writes until killed, reporting each write once the store has returned.
-[[noreturn]] void writeUntilKilled(const std::filesystem::path& file, int run, int ackFd) {
-    SqlitePrefsStore store(file);
-    if (!store.persistent()) _exit(2);
-    for (int i = 0; i < 100000; ++i) {
-        if (!apply(store, writeFor(run, i))) _exit(3);
-        if (write(ackFd, &i, sizeof i) != sizeof i) _exit(4);
+// The child: writes (until killed, or `maxWrites` writes, then closes the store),
+// reporting each write once the store has returned. `killAt` > 0 makes it die at that
+// file change instead of by the parent's signal.
+[[noreturn]] void writeUntilKilled(const std::filesystem::path& file, int run, int ackFd,
+                                   int maxWrites, int killAt) {
+    if (killAt > 0) watching_vfs::install(killAt);
+    {
+        SqlitePrefsStore store(file);
+        if (!store.persistent()) _exit(2);
+        for (int i = 0; i < maxWrites; ++i) {
+            if (!apply(store, writeFor(run, i))) _exit(3);
+            if (write(ackFd, &i, sizeof i) != sizeof i) _exit(4);
+        }
     }
     _exit(0);
 }
@@ -64,28 +71,35 @@ struct RunResult {
     std::vector<int> acked;
 };
 
-// Kills the writer once it has reported `killAfter` writes (0: right after it starts),
-// then collects every report it made before dying.
-RunResult runAndKill(const std::filesystem::path& file, int run, int killAfter) {
+struct ChildPlan {
+    int killAfterAcks = -1;  // the parent kills it after this many reports (0: at once)
+    int killAtChange = 0;    // or it dies at this file change
+    int maxWrites = 100000;
+};
+
+// Runs one writer and collects every report it made before it died.
+RunResult runChild(const std::filesystem::path& file, int run, const ChildPlan& plan) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        writeUntilKilled(file, run, fds[1]);
+        writeUntilKilled(file, run, fds[1], plan.maxWrites, plan.killAtChange);
     }
     close(fds[1]);
     RunResult result;
     int i;
-    if (killAfter == 0) kill(pid, SIGKILL);
+    if (plan.killAfterAcks == 0) kill(pid, SIGKILL);
     while (read(fds[0], &i, sizeof i) == sizeof i) {
         result.acked.push_back(i);
-        if (static_cast<int>(result.acked.size()) == killAfter) kill(pid, SIGKILL);
+        if (static_cast<int>(result.acked.size()) == plan.killAfterAcks) kill(pid, SIGKILL);
     }
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!result.killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        ADD_FAILURE() << "writer failed with status " << status;
     return result;
 }
 
@@ -133,12 +147,12 @@ TEST(PrefsCrash, KilledWriterLosesNoAcknowledgedWrite) {
     TempFolder dir;
     const auto file = dir / "prefs.db";
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> killAfter(0, 12);
+    std::uniform_int_distribution<int> killAfter(0, 24);
     Tally tally;
     std::vector<std::vector<int>> history;
 
     for (int run = 0; run < kRuns; ++run) {
-        RunResult result = runAndKill(file, run, killAfter(random));
+        RunResult result = runChild(file, run, {.killAfterAcks = killAfter(random)});
         tally.kills += result.killed;
         tally.acked += static_cast<int>(result.acked.size());
         history.push_back(result.acked);
@@ -170,14 +184,22 @@ TEST(PrefsCrash, KilledWriterLosesNoAcknowledgedWrite) {
     EXPECT_EQ(tally.unreadable, 0);
 }
 
-// Kills that land while the file is being created must leave something that opens cleanly.
-TEST(PrefsCrash, KillDuringCreationLeavesAUsableFile) {
-    constexpr int kRuns = 40;
+// A kill at each file change in turn: while the file is created or opened, during
+// writes, and while the store closes and folds its log back into the file.
+void killAtEveryChange(bool existingFile) {
     TempFolder dir;
+    const auto seed = dir / "seed.db";
+    if (existingFile) {
+        SqlitePrefsStore store(seed);
+        for (int i = 0; i < 20; ++i) store.setInt("seed" + std::to_string(i), i);
+    }
     Tally tally;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto file = dir / ("prefs" + std::to_string(run) + ".db");
-        RunResult result = runAndKill(file, run, run % 2);
+    bool finished = false;
+    for (int change = 1; change <= 400 && !finished; ++change) {
+        const auto file = dir / ("prefs" + std::to_string(change) + ".db");
+        if (existingFile) std::filesystem::copy_file(seed, file);
+        RunResult result = runChild(file, 0, {.killAtChange = change, .maxWrites = 6});
+        finished = !result.killed;
         tally.kills += result.killed;
         tally.acked += static_cast<int>(result.acked.size());
 
@@ -185,14 +207,25 @@ TEST(PrefsCrash, KillDuringCreationLeavesAUsableFile) {
         SqlitePrefsStore store(file);
         if (!store.persistent() || !log.lines().empty()) {
             ++tally.unreadable;
-            ADD_FAILURE() << "run " << run << ": " << log.joined();
+            ADD_FAILURE() << "kill at change " << change << ": " << log.joined();
         }
-        check(store, run, result.acked, tally);
+        check(store, 0, result.acked, tally);
+        for (int i = 0; existingFile && i < 20; ++i)
+            if (store.getInt("seed" + std::to_string(i), -1) != i) ++tally.losses;
         EXPECT_TRUE(store.setInt("after", 1));
     }
-    report("creation", tally);
-    EXPECT_EQ(tally.kills, kRuns);
+    report(existingFile ? "every_change_existing" : "every_change_new", tally);
+    EXPECT_TRUE(finished) << "the writer never got to the end";
+    EXPECT_GT(tally.kills, 20);
     EXPECT_EQ(tally.losses, 0);
+    EXPECT_EQ(tally.unreadable, 0);
+}
+
+TEST(PrefsCrash, KillAtEveryFileChangeOfANewFile) {
+    killAtEveryChange(false);
+}
+TEST(PrefsCrash, KillAtEveryFileChangeOfAnExistingFile) {
+    killAtEveryChange(true);
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ struct DamageCase {
 
 const DamageCase kDamage[] = {
     {"GarbageBytes", [](const fs::path& f) { writeBytes(f, garbage(8192)); },
-     "file is not a database"},
+     "not an SQLite database"},
     {"ShortText", [](const fs::path& f) { writeBytes(f, "Money=100\n"); },
-     "file is not a database"},
+     "not an SQLite database"},
     {"TruncatedDatabase",
      [](const fs::path& f) {
          writeFullStore(f);
@@ -53,6 +53,12 @@ const DamageCase kDamage[] = {
          std::string bytes = readBytes(f);
          for (size_t i = 4096 * 3; i < 4096 * 4; ++i) bytes[i] = '\x55';
          writeBytes(f, bytes);
+     },
+     "integrity check failed"},
+    {"HeaderOnly",
+     [](const fs::path& f) {
+         writeFullStore(f);
+         fs::resize_file(f, 50);
      },
      "malformed"},
     {"ForeignSchema",
@@ -79,6 +85,10 @@ const DamageCase kDamage[] = {
      },
      "version 2"},
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedPrefsFileTest : public ::testing::TestWithParam<DamageCase> {
 protected:

@@ -48,6 +48,10 @@ const DirCase kDirs[] = {
     {"HomeLastly", nullptr, nullptr, "home/.local/share/rimrush"},
 };
 
+void PrintTo(const DirCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DataDirTest : public ::testing::TestWithParam<DirCase> {};
 
 TEST_P(DataDirTest, PicksTheFolderAndCreatesIt) {

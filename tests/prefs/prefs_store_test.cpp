@@ -28,6 +28,10 @@ const StoreKind kStores[] = {
      [](const TempFolder& dir) { return std::make_unique<SqlitePrefsStore>(dir / "prefs.db"); }},
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
 // Every behaviour here holds for both stores alike.
 class PrefsStoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:

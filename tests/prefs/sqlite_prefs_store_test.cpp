@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <functional>
 #include <limits>
 
 #include "platform/core/log.h"
 #include "platform/core/prefs/sqlite_prefs_store.h"
 #include "sqlite_test_db.h"
 #include "temp_folder.h"
+#include "watching_vfs.h"
 
 namespace rim {
 namespace {
@@ -40,7 +42,7 @@ TEST_F(SqlitePrefsFileTest, ValuesSurviveReopeningTheFile) {
     EXPECT_FALSE(store.hasKey("gone"));
     EXPECT_EQ(store.getInt("retyped"), 5);
     EXPECT_EQ(store.getString("retyped", "-"), "-");
-    EXPECT_EQ(store.keys().size(), 4u);
+    EXPECT_EQ(store.keys().size(), 5u);
     EXPECT_TRUE(log.lines().empty()) << log.joined();
 }
 
@@ -67,6 +69,26 @@ TEST_F(SqlitePrefsFileTest, FileHoldsOneTypedRowPerKeyInWriteAheadMode) {
     EXPECT_EQ(raw.query("SELECT key, type, typeof(value), value FROM prefs ORDER BY key"),
               "f|2|real|2.5\ni|1|integer|8\nt|3|text|x");
     EXPECT_EQ(raw.query("PRAGMA journal_mode"), "wal");
+}
+
+// A kill cannot show whether a write reached the disk itself, only the page cache: the
+// sync before each change returns is what survives a power loss.
+TEST_F(SqlitePrefsFileTest, EveryChangeIsSyncedBeforeItReturns) {
+    watching_vfs::install();
+    {
+        SqlitePrefsStore store(file);
+        const std::function<bool()> changes[] = {
+            [&] { return store.setInt("a", 1); },      [&] { return store.setFloat("a", 2); },
+            [&] { return store.setString("b", "x"); }, [&] { return store.deleteKey("a"); },
+            [&] { return store.deleteAll(); },
+        };
+        for (size_t i = 0; i < std::size(changes); ++i) {
+            int before = watching_vfs::syncCount();
+            EXPECT_TRUE(changes[i]());
+            EXPECT_GT(watching_vfs::syncCount(), before) << "change " << i;
+        }
+    }
+    watching_vfs::uninstall();
 }
 
 TEST_F(SqlitePrefsFileTest, TheTableRefusesRowsThatCannotBeReadBack) {

@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -17,6 +21,10 @@ namespace fs = std::filesystem;
 
 // How long to wait for another process (the command-line tool, say) to finish a write.
 constexpr int kBusyTimeoutMs = 2000;
+
+// The first 16 bytes of every SQLite database file.
+constexpr char kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                    'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
 enum class Verdict { Ready, Blank, Damaged, Unusable };
 
@@ -57,7 +65,10 @@ Inspection inspect(SqliteConnection& db) {
         int rc = check.step();
         if (rc != SQLITE_ROW) return failure(db);
         std::string result(check.columnText(0));
-        if (result != "ok") return {Verdict::Damaged, "integrity check failed: " + result};
+        if (result != "ok") {
+            std::replace(result.begin(), result.end(), '\n', ' ');
+            return {Verdict::Damaged, "integrity check failed: " + result};
+        }
     }
     int64_t applicationId = 0, version = 0;
     if (!readInt(db, "PRAGMA application_id", applicationId) ||
@@ -102,7 +113,8 @@ bool createSchema(SqliteConnection& db) {
 // before the call returns, so it is durable, and a crash at any point leaves either the
 // old or the new row (the log's frames carry checksums; a torn tail is ignored). The
 // rollback journal gives the same safety but syncs the journal and the file on every
-// write, several times slower, and readers would wait on writers.
+// write, several times slower, and readers would wait on writers. Where the log cannot
+// be used SQLite keeps the rollback journal, still synced in full.
 Inspection configure(SqliteConnection& db, Verdict verdict) {
     {
         SqliteStatement mode(db.get(), "PRAGMA journal_mode=WAL");
@@ -113,9 +125,27 @@ Inspection configure(SqliteConnection& db, Verdict verdict) {
     return {Verdict::Ready, {}};
 }
 
-Inspection open(const fs::path& path, SqliteConnection& out) {
+// Checked before SQLite sees the file: given something that is not a database, SQLite
+// would still delete the journal files beside it as stale, and those go aside with it.
+std::optional<Inspection> notADatabase(const fs::path& path) {
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) return std::nullopt;
+    if (!fs::is_regular_file(status)) return Inspection{Verdict::Damaged, "not a regular file"};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;  // SQLite will say why
+    char header[sizeof kSqliteHeader] = {};
+    in.read(header, sizeof header);
+    if (in.gcount() == 0) return std::nullopt;  // an empty file is a new database
+    if (in.gcount() != sizeof header || std::memcmp(header, kSqliteHeader, sizeof header) != 0)
+        return Inspection{Verdict::Damaged, "not an SQLite database"};
+    return std::nullopt;
+}
+
+Inspection openChecked(const fs::path& path, SqliteConnection& out) {
     std::error_code ec;
     bool existed = fs::exists(fs::symlink_status(path, ec));
+    if (auto refused = notADatabase(path)) return *refused;
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &handle,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
@@ -154,7 +184,7 @@ PrefsFile openPrefsFile(const fs::path& path) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
 
     SqliteConnection db;
-    Inspection found = open(path, db);
+    Inspection found = openChecked(path, db);
     if (found.verdict == Verdict::Damaged) {
         std::string error;
         auto aside = moveAsideDamaged(path, error);
@@ -163,7 +193,7 @@ PrefsFile openPrefsFile(const fs::path& path) {
                 path, "damaged (" + found.reason + ") and could not be moved aside: " + error);
         Log::warning("prefs: " + path.string() + " is damaged (" + found.reason +
                      "); moved it to " + aside->string() + " and started an empty store");
-        found = open(path, db);
+        found = openChecked(path, db);
     }
     if (found.verdict != Verdict::Ready) return inMemory(path, found.reason);
     return {std::move(db), true};

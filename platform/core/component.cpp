@@ -14,7 +14,11 @@ Component::~Component() = default;
 Transform& Component::transform() const { return owner_->transform(); }
 Runtime& Component::runtime() const { return owner_->scene()->runtime(); }
 const Time& Component::time() const { return runtime().time(); }
-std::string_view Component::objectName() const { return owner_ ? owner_->name() : ""; }
+std::string_view Component::objectName() const {
+    // Not a conditional expression: mixing the name with "" would return a view of a copy.
+    if (!owner_) return {};
+    return owner_->name();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;

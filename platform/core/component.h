@@ -90,6 +90,7 @@ private:
     friend class Runtime;
     friend class Scheduler;
     friend class FrameLists;
+    friend class RoutineRunner;
 
     struct PendingOp {
         const OpInfo* op;
@@ -106,6 +107,7 @@ private:
     uint32_t ticks_ = kTickNone;
     int32_t tickSlot_[4] = {-1, -1, -1, -1};
     std::vector<PendingOp> pending_;  // scheduled-call bookkeeping per operation
+    uint32_t routines_ = 0;           // routines running on it, so most stops cost nothing
 };
 
 // Which tick hooks T overrides.
@@ -115,11 +117,9 @@ constexpr uint32_t tickMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) m |= kTickUpdate;
     if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
         m |= kTickFixed;
-    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
-        m |= kTickLate;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) m |= kTickLate;
     if constexpr (!std::is_same_v<decltype(&T::onGUI), void (Component::*)()>) m |= kTickGui;
     return m;
 }
 
 }  // namespace rim
-

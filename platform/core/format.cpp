@@ -8,6 +8,8 @@ namespace rim {
 std::string formatFixed(double value, int decimals) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // The buffer below holds any double with up to 99 decimals.
+    decimals = decimals < 0 ? 0 : (decimals > 99 ? 99 : decimals);
     bool negative = std::signbit(value);
     double mag = std::fabs(value);
     // The exact decimal expansion (glibc prints it), then round half away from zero.

@@ -9,7 +9,7 @@ namespace {
 class StderrSink : public LogSink {
 public:
     void write(LogLevel level, std::string_view text) override {
-        const char* prefix = level == LogLevel::Error ? "error: "
+        const char* prefix = level == LogLevel::Error     ? "error: "
                              : level == LogLevel::Warning ? "warning: "
                                                           : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
@@ -37,11 +37,23 @@ namespace Log {
 
 void write(LogLevel level, std::string_view text) {
     currentSink()->write(level, text);
-    for (LogObserver* o : observers()) o->onLog(level, text);
+    // An observer may remove itself while it is told; the next one then takes its place.
+    auto& list = observers();
+    for (size_t i = 0; i < list.size();) {
+        LogObserver* o = list[i];
+        o->onLog(level, text);
+        if (i < list.size() && list[i] == o) ++i;
+    }
 }
-void info(std::string_view text) { write(LogLevel::Info, text); }
-void warning(std::string_view text) { write(LogLevel::Warning, text); }
-void error(std::string_view text) { write(LogLevel::Error, text); }
+void info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 LogSink* setSink(LogSink* sink) {
     LogSink* previous = currentSink();
@@ -49,7 +61,9 @@ LogSink* setSink(LogSink* sink) {
     return previous;
 }
 
-void addObserver(LogObserver* observer) { observers().push_back(observer); }
+void addObserver(LogObserver* observer) {
+    observers().push_back(observer);
+}
 void removeObserver(LogObserver* observer) {
     auto& list = observers();
     list.erase(std::remove(list.begin(), list.end(), observer), list.end());
@@ -58,7 +72,9 @@ void removeObserver(LogObserver* observer) {
 }  // namespace Log
 
 LogCapture::LogCapture() : previous_(Log::setSink(this)) {}
-LogCapture::~LogCapture() { Log::setSink(previous_); }
+LogCapture::~LogCapture() {
+    Log::setSink(previous_);
+}
 
 void LogCapture::write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});

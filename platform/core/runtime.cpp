@@ -10,39 +10,72 @@
 namespace rim {
 
 namespace {
-Runtime* gCurrent = nullptr;
+Runtime* gWorking = nullptr;  // the runtime inside step(), a load or a teardown
+
+// Runtimes alive, in creation order: outside a step, current() is the last of them.
+std::vector<Runtime*>& liveRuntimes() {
+    static std::vector<Runtime*> live;
+    return live;
+}
 
 // Keeps Runtime::current() pointing at the runtime that is working.
 struct CurrentScope {
     Runtime* previous;
-    explicit CurrentScope(Runtime* rt) : previous(gCurrent) { gCurrent = rt; }
-    ~CurrentScope() { gCurrent = previous ? previous : gCurrent; }
+    explicit CurrentScope(Runtime* rt) : previous(gWorking) { gWorking = rt; }
+    ~CurrentScope() { gWorking = previous; }
 };
+
+// Calls f on each element of a list that f itself may change (a component adding or
+// destroying another). f must be idempotent: when the list changed at or before the
+// element just visited, the walk starts over instead of skipping one. f returns false to
+// stop the walk.
+template <class List, class F>
+bool walkChanging(const List& list, F&& f) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto* item = &*list[i];
+        if (!f(*item)) return false;
+        if (i >= list.size() || &*list[i] != item) i = static_cast<size_t>(-1);
+    }
+    return true;
+}
+
+template <class F>
+void eachModule(const std::vector<std::shared_ptr<RuntimeModule>>& modules, F&& f) {
+    // Index loop: a module may add another while it runs.
+    for (size_t i = 0; i < modules.size(); ++i) f(*modules[i]);
+}
 }  // namespace
 
-Runtime* Runtime::current() { return gCurrent; }
+Runtime* Runtime::current() {
+    if (gWorking) return gWorking;
+    const auto& live = liveRuntimes();
+    return live.empty() ? nullptr : live.back();
+}
 
 Runtime::Runtime() : clock_(std::make_shared<DeviceClock>()) {
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
     prefabs_ = std::make_unique<Scene>(*this, "Prefabs", -1, false);
-    previousCurrent_ = gCurrent;
-    gCurrent = this;
+    liveRuntimes().push_back(this);
     pendingStart_.reserve(256);
     pendingDestroy_.reserve(64);
 }
 
 Runtime::~Runtime() {
-    gCurrent = this;
-    // Scenes go first, while modules (physics, tweens) still exist for their components.
-    for (auto& s : scenes_) unloadScene(*s);
-    scenes_.clear();
-    if (persistent_) unloadScene(*persistent_);
-    retiredObjects_.clear();
-    retiredComponents_.clear();
-    prefabs_.reset();
-    persistent_.reset();
-    modules_.clear();
-    gCurrent = previousCurrent_ == this ? nullptr : previousCurrent_;
+    {
+        CurrentScope scope(this);
+        // Scenes go first, while modules (physics, tweens) still exist for their components.
+        // unloadScene removes the scene from the list, so take the front until none is left.
+        while (!scenes_.empty()) unloadScene(*scenes_.front());
+        if (persistent_) unloadScene(*persistent_);
+        retiredObjects_.clear();
+        retiredComponents_.clear();
+        prefabs_.reset();
+        persistent_.reset();
+        modules_.clear();
+    }
+    auto& live = liveRuntimes();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (gWorking == this) gWorking = nullptr;
 }
 
 void Runtime::setClock(std::shared_ptr<DeviceClock> clock) {
@@ -65,26 +98,26 @@ void Runtime::step(float frameTime) {
 
     runStarts();
     runFixedSteps();
-    for (auto& m : modules_) m->onInput(*this);
+    eachModule(modules_, [&](RuntimeModule& m) { m.onInput(*this); });
 
     lists_.forEach(FrameLists::Update, [](Component& c) {
         if (c.started_) guardedCall(&c, "Update", [&] { c.update(); });
     });
     scheduler_.runDue();
     routines_.runPass(RoutineRunner::Pass::Frame);
-    for (auto& m : modules_) m->onAfterUpdate(*this);
+    eachModule(modules_, [&](RuntimeModule& m) { m.onAfterUpdate(*this); });
 
     lists_.forEach(FrameLists::Late, [](Component& c) {
         if (c.started_) guardedCall(&c, "LateUpdate", [&] { c.lateUpdate(); });
     });
-    for (auto& m : modules_) m->onAfterLateUpdate(*this);
+    eachModule(modules_, [&](RuntimeModule& m) { m.onAfterLateUpdate(*this); });
 
-    for (auto& m : modules_) m->onRender(*this);
+    eachModule(modules_, [&](RuntimeModule& m) { m.onRender(*this); });
     lists_.forEach(FrameLists::Gui, [](Component& c) {
         if (c.started_) guardedCall(&c, "OnGUI", [&] { c.onGUI(); });
     });
     routines_.runPass(RoutineRunner::Pass::EndOfFrame);
-    for (auto& m : modules_) m->onFrameEnd(*this);
+    eachModule(modules_, [&](RuntimeModule& m) { m.onFrameEnd(*this); });
     endOfFrame();
 }
 
@@ -109,7 +142,8 @@ void Runtime::runFixedSteps() {
         lists_.forEach(FrameLists::Fixed, [](Component& c) {
             if (c.started_) guardedCall(&c, "FixedUpdate", [&] { c.fixedUpdate(); });
         });
-        for (auto& m : modules_) m->onFixedStep(*this, static_cast<float>(step));
+        eachModule(modules_,
+                   [&](RuntimeModule& m) { m.onFixedStep(*this, static_cast<float>(step)); });
         routines_.runPass(RoutineRunner::Pass::Fixed);
         time_.inFixedStep_ = false;
     }
@@ -128,7 +162,8 @@ void Runtime::endOfFrame() {
             }
         }
     }
-    for (size_t i = 0; i < pendingDestroy_.size(); ++i) destroyImmediate(Object::resolve(pendingDestroy_[i]));
+    for (size_t i = 0; i < pendingDestroy_.size(); ++i)
+        destroyImmediate(Object::resolve(pendingDestroy_[i]));
     pendingDestroy_.clear();
     retiredObjects_.clear();
     retiredComponents_.clear();
@@ -184,27 +219,31 @@ void Runtime::objectActiveChanged(SceneObject& o, bool wasActive) {
 }
 
 void Runtime::activateTree(SceneObject& o) {
-    if (!o.activeSelf_ || o.destroyed_) return;
-    // Index loops: awake and enable may add components or children.
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-        Component& c = *o.components_[i];
-        if (!o.activeInHierarchy()) return;  // deactivated again by one of its components
+    // A component of an ancestor may have deactivated it again meanwhile.
+    if (!o.activeInHierarchy()) return;
+    bool stillActive = walkChanging(o.components_, [&](Component& c) {
+        if (!o.activeInHierarchy()) return false;  // deactivated again by one of its components
         awakeComponent(c);
         if (c.enabled_) enableComponent(c);
-    }
-    auto& kids = o.transform_->children_;
-    for (size_t i = 0; i < kids.size(); ++i) activateTree(kids[i]->sceneObject());
+        return true;
+    });
+    if (!stillActive) return;
+    walkChanging(o.transform_->children_, [&](Transform& child) {
+        activateTree(child.sceneObject());
+        return o.activeInHierarchy();
+    });
 }
 
 void Runtime::deactivateTree(SceneObject& o) {
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-        Component& c = *o.components_[i];
+    walkChanging(o.components_, [&](Component& c) {
         disableComponent(c);
         routines_.stopAll(c);
-    }
-    auto& kids = o.transform_->children_;
-    for (size_t i = 0; i < kids.size(); ++i)
-        if (kids[i]->sceneObject().activeSelf_) deactivateTree(kids[i]->sceneObject());
+        return true;
+    });
+    walkChanging(o.transform_->children_, [&](Transform& child) {
+        if (child.sceneObject().activeSelf_) deactivateTree(child.sceneObject());
+        return true;
+    });
 }
 
 void Runtime::activate(const std::vector<SceneObject*>& objects) {
@@ -212,12 +251,12 @@ void Runtime::activate(const std::vector<SceneObject*>& objects) {
     for (SceneObject* o : objects) o->assembling_ = false;
     for (SceneObject* o : objects) {
         if (o->destroyed_ || !o->scene_->simulates() || !o->activeInHierarchy()) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (!o->activeInHierarchy()) break;
+        walkChanging(o->components_, [&](Component& c) {
+            if (!o->activeInHierarchy()) return false;
             awakeComponent(c);
             if (c.enabled_) enableComponent(c);
-        }
+            return true;
+        });
     }
 }
 
@@ -248,20 +287,33 @@ void Runtime::destroyImmediate(Object* object) {
 }
 
 void Runtime::destroyObjectNow(SceneObject& root) {
-    if (root.destroyed_) return;
-    std::vector<SceneObject*> tree{&root};
-    for (size_t i = 0; i < tree.size(); ++i)
-        for (Transform* child : tree[i]->transform_->children_)
-            tree.push_back(&child->sceneObject());
+    if (root.destroyed_ || root.dying_) return;
+    root.dying_ = true;
+    auto collect = [&] {
+        std::vector<SceneObject*> tree{&root};
+        for (size_t i = 0; i < tree.size(); ++i)
+            for (Transform* child : tree[i]->transform_->children_)
+                tree.push_back(&child->sceneObject());
+        return tree;
+    };
+    std::vector<SceneObject*> tree = collect();
+    // A snapshot: OnDisable and OnDestroy may destroy other components of the tree, which
+    // takes them out of their object's list. Their memory lasts until the frame ends.
+    std::vector<Component*> parts;
+    for (SceneObject* o : tree)
+        for (const auto& c : o->components_) parts.push_back(c.get());
 
-    for (SceneObject* o : tree)
-        for (size_t i = 0; i < o->components_.size(); ++i) disableComponent(*o->components_[i]);
-    for (SceneObject* o : tree)
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            routines_.stopAll(c);
-            if (c.awoken_ && !c.destroyed_) guardedCall(&c, "OnDestroy", [&] { c.onDestroy(); });
-        }
+    for (Component* c : parts)
+        if (!c->destroyed_) disableComponent(*c);
+    for (Component* c : parts) {
+        if (c->destroyed_) continue;  // destroyed on its own meanwhile
+        routines_.stopAll(*c);
+        // Marked first, so that destroying it again from its own OnDestroy is a no-op.
+        c->destroyed_ = true;
+        if (c->awoken_) guardedCall(c, "OnDestroy", [&] { c->onDestroy(); });
+    }
+    // Children parented under the tree while it was being destroyed go with it.
+    tree = collect();
     for (SceneObject* o : tree) {
         o->destroyed_ = true;
         for (auto& c : o->components_) {
@@ -286,8 +338,9 @@ void Runtime::destroyComponentNow(Component& c) {
     }
     disableComponent(c);
     routines_.stopAll(c);
+    if (c.destroyed_) return;  // its OnDisable destroyed it already
+    c.destroyed_ = true;       // first, so that OnDestroy destroying it again is a no-op
     if (c.awoken_) guardedCall(&c, "OnDestroy", [&] { c.onDestroy(); });
-    c.destroyed_ = true;
     lists_.remove(c);
     c.invalidateHandles();
     auto& list = c.owner_->components_;
@@ -299,8 +352,12 @@ void Runtime::destroyComponentNow(Component& c) {
     }
 }
 
-void Runtime::retire(std::unique_ptr<SceneObject> o) { retiredObjects_.push_back(std::move(o)); }
-void Runtime::retire(std::unique_ptr<Component> c) { retiredComponents_.push_back(std::move(c)); }
+void Runtime::retire(std::unique_ptr<SceneObject> o) {
+    retiredObjects_.push_back(std::move(o));
+}
+void Runtime::retire(std::unique_ptr<Component> c) {
+    retiredComponents_.push_back(std::move(c));
+}
 
 // ---- scenes -----------------------------------------------------------------------------
 
@@ -339,7 +396,8 @@ void Runtime::processPendingLoads() {
 
 bool Runtime::loadNow(const PendingLoad& load) {
     if (!source_) return false;
-    auto scene = std::make_unique<Scene>(*this, source_->sceneName(load.buildIndex), load.buildIndex);
+    auto scene =
+        std::make_unique<Scene>(*this, source_->sceneName(load.buildIndex), load.buildIndex);
     if (!source_->build(*this, *scene, load.buildIndex)) return false;  // running scene kept
 
     if (load.mode == LoadSceneMode::Single) {
@@ -347,6 +405,7 @@ bool Runtime::loadNow(const PendingLoad& load) {
         activeScene_ = nullptr;
     }
     Scene& s = *scene;
+    s.loadMode_ = load.mode;
     scenes_.push_back(std::move(scene));
     if (!activeScene_) activeScene_ = &s;
 
@@ -354,13 +413,13 @@ bool Runtime::loadNow(const PendingLoad& load) {
     objects.reserve(s.objects_.size());
     for (auto& o : s.objects_) objects.push_back(o.get());
     activate(objects);
-    for (auto& m : modules_) m->onSceneLoaded(*this, s);
+    eachModule(modules_, [&](RuntimeModule& m) { m.onSceneLoaded(*this, s); });
     return true;
 }
 
 void Runtime::unloadScene(Scene& scene) {
     CurrentScope scope(this);
-    for (auto& m : modules_) m->onSceneUnloading(*this, scene);
+    eachModule(modules_, [&](RuntimeModule& m) { m.onSceneUnloading(*this, scene); });
     // Roots first; each takes its children.
     for (;;) {
         SceneObject* root = nullptr;
@@ -390,7 +449,8 @@ void Runtime::dontDestroyOnLoad(SceneObject& object) {
     if (root->scene_ == persistent_.get() || !root->scene_) return;
     std::vector<SceneObject*> tree{root};
     for (size_t i = 0; i < tree.size(); ++i)
-        for (Transform* child : tree[i]->transform_->children_) tree.push_back(&child->sceneObject());
+        for (Transform* child : tree[i]->transform_->children_)
+            tree.push_back(&child->sceneObject());
     Scene* from = root->scene_;
     for (SceneObject* o : tree)
         if (auto owned = from->take(*o)) persistent_->put(std::move(owned));
@@ -398,50 +458,65 @@ void Runtime::dontDestroyOnLoad(SceneObject& object) {
 
 // ---- queries ----------------------------------------------------------------------------
 
-void Runtime::forEachObject(const std::function<void(SceneObject&)>& f) const {
+// f returns true to stop the visit.
+template <class F>
+void Runtime::visitObjects(F&& f) const {
     auto visit = [&](const Scene& s) {
         for (size_t i = 0; i < s.objects_.size(); ++i) {
             SceneObject& o = *s.objects_[i];
-            if (!o.destroyed_ && !o.assembling_) f(o);
+            if (!o.destroyed_ && !o.assembling_ && f(o)) return true;
         }
+        return false;
     };
-    for (const auto& s : scenes_) visit(*s);
+    for (const auto& s : scenes_)
+        if (visit(*s)) return;
     visit(*persistent_);
+}
+
+void Runtime::forEachObject(const std::function<void(SceneObject&)>& f) const {
+    visitObjects([&](SceneObject& o) {
+        f(o);
+        return false;
+    });
 }
 
 SceneObject* Runtime::findWithTag(std::string_view tag) const {
     SceneObject* found = nullptr;
-    forEachObject([&](SceneObject& o) {
-        if (!found && o.tag_ == tag && o.activeInHierarchy()) found = &o;
+    visitObjects([&](SceneObject& o) {
+        if (o.tag_ == tag && o.activeInHierarchy()) found = &o;
+        return found != nullptr;
     });
     return found;
 }
 
 std::vector<SceneObject*> Runtime::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
-    forEachObject([&](SceneObject& o) {
+    visitObjects([&](SceneObject& o) {
         if (o.tag_ == tag && o.activeInHierarchy()) out.push_back(&o);
+        return false;
     });
     return out;
 }
 
 SceneObject* Runtime::find(std::string_view name) const {
     SceneObject* found = nullptr;
-    forEachObject([&](SceneObject& o) {
-        if (!found && o.name_ == name && o.activeInHierarchy()) found = &o;
+    visitObjects([&](SceneObject& o) {
+        if (o.name_ == name && o.activeInHierarchy()) found = &o;
+        return found != nullptr;
     });
     return found;
 }
 
 Component* Runtime::findObjectOfType(const TypeInfo& type, bool includeInactive) const {
     Component* found = nullptr;
-    forEachObject([&](SceneObject& o) {
-        if (found || (!includeInactive && !o.activeInHierarchy())) return;
+    visitObjects([&](SceneObject& o) {
+        if (!includeInactive && !o.activeInHierarchy()) return false;
         for (auto& c : o.components_)
             if (c->isAlive() && c->typeInfo().isA(type)) {
                 found = c.get();
-                return;
+                return true;
             }
+        return false;
     });
     return found;
 }
@@ -449,10 +524,11 @@ Component* Runtime::findObjectOfType(const TypeInfo& type, bool includeInactive)
 std::vector<Component*> Runtime::findObjectsOfType(const TypeInfo& type,
                                                    bool includeInactive) const {
     std::vector<Component*> out;
-    forEachObject([&](SceneObject& o) {
-        if (!includeInactive && !o.activeInHierarchy()) return;
+    visitObjects([&](SceneObject& o) {
+        if (!includeInactive && !o.activeInHierarchy()) return false;
         for (auto& c : o.components_)
             if (c->isAlive() && c->typeInfo().isA(type)) out.push_back(c.get());
+        return false;
     });
     return out;
 }

@@ -24,8 +24,6 @@ class SceneObject;
 class Transform;
 class TypeInfo;
 
-enum class LoadSceneMode { Single, Additive };
-
 // Where scenes come from by build index (the scene-file loader in the game; code in tests).
 class SceneSource {
 public:
@@ -156,6 +154,9 @@ private:
     void retire(std::unique_ptr<SceneObject> o);
     void retire(std::unique_ptr<Component> c);
     bool loadNow(const PendingLoad& load);
+    // Visits every live object of every simulating scene without building a std::function.
+    template <class F>
+    void visitObjects(F&& f) const;
 
     Time time_;
     Random random_;
@@ -179,7 +180,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> retiredObjects_;
     std::vector<std::unique_ptr<Component>> retiredComponents_;
     bool quitRequested_ = false;
-    Runtime* previousCurrent_ = nullptr;
 };
 
 }  // namespace rim

@@ -9,6 +9,8 @@ namespace rim {
 class SceneObject;
 class Runtime;
 
+enum class LoadSceneMode { Single, Additive };
+
 // A loaded scene: owns its scene objects. A scene that does not simulate (the holder of
 // prefab templates) keeps its objects inert: no lifecycle, not found by queries.
 class Scene {
@@ -22,6 +24,8 @@ public:
     int buildIndex() const { return buildIndex_; }
     bool simulates() const { return simulates_; }
     Runtime& runtime() const { return runtime_; }
+    // How the scene was loaded (scenes made in code count as additive).
+    LoadSceneMode loadMode() const { return loadMode_; }
 
     // A new object at the root of this scene. Components added to it run their lifecycle
     // at once unless `assembling` is set (loaders then activate it with Runtime::activate).
@@ -42,6 +46,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool simulates_;
+    LoadSceneMode loadMode_ = LoadSceneMode::Additive;
     std::vector<std::unique_ptr<SceneObject>> objects_;
 };
 

@@ -78,6 +78,7 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
+    bool dying_ = false;  // its destruction is running (OnDisable / OnDestroy calls)
     // While a loader or clone assembles the object, adding components runs no lifecycle.
     bool assembling_ = false;
     Scene* scene_ = nullptr;

@@ -16,6 +16,11 @@ public:
         return it == items_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     template <class T>
+    std::shared_ptr<T> shared() const {
+        auto it = items_.find(typeid(T));
+        return it == items_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    }
+    template <class T>
     void set(std::shared_ptr<T> service) {
         items_[typeid(T)] = std::shared_ptr<void>(service, service.get());
     }

@@ -5,13 +5,23 @@
 namespace rim::testing {
 
 TestWorld::TestWorld() : runtime_(std::make_unique<Runtime>()) {
-    scene_ = &runtime_->createScene("Test", 0);
+    runtime_->createScene("Test", 0);
 }
 
-TestWorld::~TestWorld() { runtime_.reset(); }
+Scene& TestWorld::scene() {
+    Scene* active = runtime_->activeScene();
+    return active ? *active : runtime_->createScene("Test", 0);
+}
+
+TestWorld::~TestWorld() {
+    // Deleted in place rather than reset, so that hooks running during the teardown
+    // (OnDisable, OnDestroy) can still reach the runtime through the world.
+    delete runtime_.get();
+    runtime_.release();
+}
 
 SceneObject& TestWorld::create(std::string name, Vec3 position, SceneObject* parent) {
-    SceneObject& o = scene_->createObject(std::move(name));
+    SceneObject& o = scene().createObject(std::move(name));
     if (parent) o.transform().setParent(&parent->transform(), false);
     o.transform().setLocalPosition(position);
     return o;

@@ -14,7 +14,8 @@ public:
     ~TestWorld();
 
     Runtime& runtime() { return *runtime_; }
-    Scene& scene() { return *scene_; }
+    // The active scene: the world's own until a scene load replaces it.
+    Scene& scene();
     LogCapture& log() { return log_; }
     Time& time() { return runtime_->time(); }
 
@@ -37,7 +38,6 @@ public:
 private:
     LogCapture log_;
     std::unique_ptr<Runtime> runtime_;
-    Scene* scene_;
 };
 
 }  // namespace rim::testing

@@ -12,19 +12,32 @@ inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 inline constexpr float kEpsilon = 1.17549435e-38f;
 
-inline float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline int clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float clamp01(float v) {
+    return clamp(v, 0.0f, 1.0f);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+inline float lerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float inverseLerp(float a, float b, float v) {
     return a != b ? clamp01((v - a) / (b - a)) : 0.0f;
 }
-inline float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+inline float sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 
 // Equal within a tolerance scaled to the operands' magnitude.
 inline bool approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kEpsilon * 8.0f);
+    return std::fabs(b - a) <
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kEpsilon * 8.0f);
 }
 
 inline float moveTowards(float current, float target, float maxDelta) {
@@ -70,6 +83,8 @@ inline float smoothStep(float from, float to, float t) {
 // Critically damped spring towards target (the usual game-engine smooth damp).
 inline float smoothDamp(float current, float target, float& velocity, float smoothTime,
                         float deltaTime, float maxSpeed = INFINITY) {
+    // No time passing moves nothing; the formula below would turn the velocity into NaN.
+    if (!(deltaTime > 0.0f)) return current;
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;

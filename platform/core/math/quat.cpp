@@ -104,7 +104,9 @@ Quat Quat::slerpUnclamped(Quat a, Quat b, float t) {
         .normalized();
 }
 
-Quat Quat::slerp(Quat a, Quat b, float t) { return slerpUnclamped(a, b, mathf::clamp01(t)); }
+Quat Quat::slerp(Quat a, Quat b, float t) {
+    return slerpUnclamped(a, b, mathf::clamp01(t));
+}
 
 Quat Quat::lerp(Quat a, Quat b, float t) {
     t = mathf::clamp01(t);
@@ -115,8 +117,11 @@ Quat Quat::lerp(Quat a, Quat b, float t) {
 }
 
 float Quat::angle(Quat a, Quat b) {
-    float d = std::fmin(std::fabs(dot(a, b)), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+    // From the relative rotation's own parts: acos of the dot loses everything below about
+    // 0.1 degree in single precision.
+    Quat r = Quat{-a.x, -a.y, -a.z, a.w} * b;
+    float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    return 2.0f * std::atan2(s, std::fabs(r.w)) * kRad2Deg;
 }
 
 Quat Quat::rotateTowards(Quat from, Quat to, float maxDegrees) {
@@ -143,24 +148,24 @@ float wrap360(float deg) {
 }  // namespace
 
 Vec3 Quat::eulerAngles() const {
-    // Inverse of q = yaw(y) * pitch(x) * roll(z).
+    // For q = yaw(y) * pitch(x) * roll(z) with half angles hy, hx, hz:
+    //   w + x = (cos hx + sin hx) cos(hy - hz),  y - z = (cos hx + sin hx) sin(hy - hz)
+    //   w - x = (cos hx - sin hx) cos(hy + hz),  y + z = (cos hx - sin hx) sin(hy + hz)
+    // Each pair stays well conditioned up to the poles, where only one of the two sums is
+    // defined; there roll reads 0 and yaw takes the whole turn.
     Quat q = normalized();
-    float sinPitch = 2.0f * (q.w * q.x - q.y * q.z);
-    float pitch, yaw, roll;
-    if (std::fabs(sinPitch) >= 0.99999f) {
-        // Gimbal lock: fold roll into yaw.
-        pitch = std::copysign(90.0f, sinPitch);
-        yaw = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) *
-              kRad2Deg;
-        roll = 0.0f;
-    } else {
-        pitch = std::asin(sinPitch) * kRad2Deg;
-        yaw = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) *
-              kRad2Deg;
-        roll = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) *
-               kRad2Deg;
-    }
-    return {wrap360(pitch), wrap360(yaw), wrap360(roll)};
+    float a = std::sqrt((q.w + q.x) * (q.w + q.x) + (q.y - q.z) * (q.y - q.z));
+    float b = std::sqrt((q.w - q.x) * (q.w - q.x) + (q.y + q.z) * (q.y + q.z));
+    float halfPitch = std::atan2(a - b, a + b);
+    float diff = std::atan2(q.y - q.z, q.w + q.x);
+    float sum = std::atan2(q.y + q.z, q.w - q.x);
+    constexpr float kLock = 1e-5f;
+    if (b < kLock)
+        sum = diff;
+    else if (a < kLock)
+        diff = sum;
+    return {wrap360(2.0f * halfPitch * kRad2Deg), wrap360((sum + diff) * kRad2Deg),
+            wrap360((sum - diff) * kRad2Deg)};
 }
 
 }  // namespace rim

@@ -11,6 +11,9 @@ float readNumber(const Json& j, ReadContext& ctx, const char* expected) {
     if (!j.is_number()) ctx.fail(expected);
     double d = j.get<double>();
     if (!std::isfinite(d)) ctx.fail("expected a finite number");
+    // Beyond a float's range the value would silently become infinity.
+    if (std::fabs(d) > 3.4028234663852886e38)
+        ctx.fail("expected a number within a 32-bit float's range");
     return static_cast<float>(d);
 }
 
@@ -54,12 +57,18 @@ void readObjectRef(const Json& j, ReadContext& ctx, const TypeInfo* expected,
     ctx.resolve(j, expected, std::move(assign));
 }
 
-Json writeObjectRef(const Object* o, WriteContext& ctx) { return o ? ctx.refJson(o) : Json(); }
+Json writeObjectRef(const Object* o, WriteContext& ctx) {
+    return o ? ctx.refJson(o) : Json();
+}
 
 bool checkArg(const OpInfo& op, const ArgValue& v) {
+    return checkArg(op.name, op.arg, v);
+}
+
+bool checkArg(std::string_view opName, ArgKind expected, const ArgValue& v) {
     ArgKind given = argKindOf(v);
-    if (given == op.arg || (op.arg == ArgKind::Float && given == ArgKind::Int)) return true;
-    Log::error("Operation \"" + op.name + "\" takes a " + argKindName(op.arg) +
+    if (given == expected || (expected == ArgKind::Float && given == ArgKind::Int)) return true;
+    Log::error("Operation \"" + std::string(opName) + "\" takes a " + argKindName(expected) +
                " argument, was given " + argKindName(given));
     return false;
 }
@@ -75,10 +84,14 @@ Color parseColor(const Json& j, ReadContext& ctx) {
                 for (size_t i = at; i < at + 2; ++i) {
                     char c = s[i];
                     v *= 16;
-                    if (c >= '0' && c <= '9') v += c - '0';
-                    else if (c >= 'a' && c <= 'f') v += c - 'a' + 10;
-                    else if (c >= 'A' && c <= 'F') v += c - 'A' + 10;
-                    else ctx.fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+                    if (c >= '0' && c <= '9')
+                        v += c - '0';
+                    else if (c >= 'a' && c <= 'f')
+                        v += c - 'a' + 10;
+                    else if (c >= 'A' && c <= 'F')
+                        v += c - 'A' + 10;
+                    else
+                        ctx.fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
                 }
                 return v;
             };
@@ -97,14 +110,18 @@ Color parseColor(const Json& j, ReadContext& ctx) {
 }
 
 void Codec<Gradient>::read(Gradient& v, const Json& j, ReadContext& ctx) {
-    if (!j.is_object()) ctx.fail("expected a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}");
+    if (!j.is_object())
+        ctx.fail("expected a gradient {\"colorKeys\": [...], \"alphaKeys\": [...]}");
     v = Gradient{};
     if (j.contains("mode")) {
         ReadContext::Scope s(ctx, "mode");
         const Json& m = j["mode"];
-        if (m == "Blend") v.mode = Gradient::Mode::Blend;
-        else if (m == "Fixed") v.mode = Gradient::Mode::Fixed;
-        else ctx.fail("expected \"Blend\" or \"Fixed\"");
+        if (m == "Blend")
+            v.mode = Gradient::Mode::Blend;
+        else if (m == "Fixed")
+            v.mode = Gradient::Mode::Fixed;
+        else
+            ctx.fail("expected \"Blend\" or \"Fixed\"");
     }
     if (j.contains("colorKeys")) {
         ReadContext::Scope s(ctx, "colorKeys");
@@ -116,8 +133,8 @@ void Codec<Gradient>::read(Gradient& v, const Json& j, ReadContext& ctx) {
             if (!keys[i].is_object() || !keys[i].contains("time") || !keys[i].contains("color"))
                 ctx.fail("expected {\"time\": t, \"color\": colour}");
             Color c = parseColor(keys[i]["color"], ctx);
-            v.colorKeys.push_back({detail::readNumber(keys[i]["time"], ctx, "expected a time"),
-                                   c.r, c.g, c.b});
+            v.colorKeys.push_back(
+                {detail::readNumber(keys[i]["time"], ctx, "expected a time"), c.r, c.g, c.b});
         }
     }
     if (j.contains("alphaKeys")) {
@@ -142,7 +159,8 @@ void Codec<Gradient>::write(const Gradient& v, Json& out, WriteContext&) {
     for (const auto& k : v.colorKeys)
         out["colorKeys"].push_back({{"time", k.time}, {"color", Json::array({k.r, k.g, k.b})}});
     out["alphaKeys"] = Json::array();
-    for (const auto& k : v.alphaKeys) out["alphaKeys"].push_back({{"time", k.time}, {"alpha", k.alpha}});
+    for (const auto& k : v.alphaKeys)
+        out["alphaKeys"].push_back({{"time", k.time}, {"alpha", k.alpha}});
 }
 
 namespace {
@@ -171,7 +189,8 @@ ArgValue readArg(const Json& j, ReadContext& ctx, ActionCall* call) {
 
 void Codec<ActionList>::read(ActionList& v, const Json& j, ReadContext& ctx) {
     if (!j.is_array())
-        ctx.fail("expected an ActionList: a list of {\"target\": ref, \"op\": name, \"arg\": value}");
+        ctx.fail(
+            "expected an ActionList: a list of {\"target\": ref, \"op\": name, \"arg\": value}");
     v.calls.clear();
     v.calls.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
@@ -198,22 +217,21 @@ void Codec<ActionList>::read(ActionList& v, const Json& j, ReadContext& ctx) {
             if (!o) return;
             const OpInfo* op = o->typeInfo().findOp(call->operation);
             if (!op)
-                throw SceneFileError(file, where,
-                                     o->typeInfo().shortName + " has no operation \"" +
-                                         call->operation + "\"");
+                throw SceneFileError(
+                    file, where,
+                    o->typeInfo().shortName + " has no operation \"" + call->operation + "\"");
             ArgKind given = argKindOf(call->argument);
             if (op->arg == ArgKind::Float && given == ArgKind::Int)
                 call->argument = static_cast<float>(std::get<int>(call->argument));
             else if (given != op->arg)
-                throw SceneFileError(file, where,
-                                     "operation \"" + call->operation + "\" takes " +
-                                         (op->arg == ArgKind::None
-                                              ? std::string("no argument")
-                                              : std::string("a ") + argKindName(op->arg) +
-                                                    " argument") +
-                                         ", the entry gives " +
-                                         (given == ArgKind::None ? std::string("none")
-                                                                 : argKindName(given)));
+                throw SceneFileError(
+                    file, where,
+                    "operation \"" + call->operation + "\" takes " +
+                        (op->arg == ArgKind::None
+                             ? std::string("no argument")
+                             : std::string("a ") + argKindName(op->arg) + " argument") +
+                        ", the entry gives " +
+                        (given == ArgKind::None ? std::string("none") : argKindName(given)));
         });
     }
 }

@@ -53,6 +53,7 @@ struct ArgTraits<T*> {
 
 // An argument of the wrong kind is refused with a log line rather than a crash.
 bool checkArg(const OpInfo& op, const ArgValue& v);
+bool checkArg(std::string_view opName, ArgKind expected, const ArgValue& v);
 
 template <class T>
 T* downcast(Object* o) {
@@ -111,10 +112,7 @@ public:
         o.arg = Traits::kind;
         if constexpr (std::is_pointer_v<A>) o.argType = &std::remove_pointer_t<A>::staticType();
         o.call = [fn, name](Object* self, const ArgValue& v) {
-            OpInfo check;
-            check.name = name;
-            check.arg = Traits::kind;
-            if (!detail::checkArg(check, v)) return;
+            if (!detail::checkArg(name, Traits::kind, v)) return;
             (detail::downcast<T>(self)->*fn)(Traits::get(v));
         };
         info_.ops.push_back(std::move(o));
@@ -158,22 +156,21 @@ TypeInfo* buildType(const char* fullName, void (*describe)(TypeBuilder<T>&)) {
 
 // In a .cpp, inside the class's namespace:
 //   RIM_REGISTER(GameManager, Component, "GameManager") { t.field(...); t.op(...); }
-#define RIM_REGISTER(Class, Base, FullName)                                          \
-    static void rimDescribe_##Class(::rim::TypeBuilder<Class>& t);                   \
-    const ::rim::TypeInfo& Class::staticType() {                                     \
-        static const ::rim::TypeInfo* info =                                         \
-            ::rim::buildType<Class, Base>(FullName, &rimDescribe_##Class);           \
-        return *info;                                                                \
-    }                                                                                \
-    [[maybe_unused]] static const ::rim::TypeInfo& rimRegistered_##Class =           \
-        Class::staticType();                                                         \
+#define RIM_REGISTER(Class, Base, FullName)                                                     \
+    static void rimDescribe_##Class(::rim::TypeBuilder<Class>& t);                              \
+    const ::rim::TypeInfo& Class::staticType() {                                                \
+        static const ::rim::TypeInfo* info =                                                    \
+            ::rim::buildType<Class, Base>(FullName, &rimDescribe_##Class);                      \
+        return *info;                                                                           \
+    }                                                                                           \
+    [[maybe_unused]] static const ::rim::TypeInfo& rimRegistered_##Class = Class::staticType(); \
     static void rimDescribe_##Class([[maybe_unused]] ::rim::TypeBuilder<Class>& t)
 
 #define RIM_REGISTER_ROOT(Class, FullName) RIM_REGISTER(Class, void, FullName)
 
 // Enumerator names for an enum used in fields:  RIM_ENUM(conditionType, "conditionType",
 //   {{"Nothing", 0}, {"NoCondition", 1}, {"UseCondition", 2}});
-#define RIM_ENUM_NAMES(Enum, Name, ...)                                            \
+#define RIM_ENUM_NAMES(Enum, Name, ...)                                                   \
     [[maybe_unused]] static const ::rim::EnumRegistrar<Enum> RIM_CAT(rimEnum_, __LINE__)( \
         Name, ::rim::Enumerators __VA_ARGS__)
 #define RIM_CAT_(a, b) a##b

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct PlayOptions {
+    std::string dataDir;
+    std::string scene;  // build-list name or index; empty: scene 0
+    int width = 540;
+    int height = 960;
+    int64_t frames = -1;  // quit after this many frames; -1: run until closed
+    std::string screenshot;
+    std::optional<uint32_t> seed;
+};
+
+struct RunOptions {
+    std::string dataDir;
+    std::string scene;
+    int levels = -1;  // stop after this many finished levels; -1: no limit
+    bool autoplay = false;
+    std::string script;
+    std::string trace;
+    std::optional<uint32_t> seed;
+    double maxSeconds = -1;  // game seconds; -1: no limit
+    bool stats = false;
+};
+
+struct PrefsOptions {
+    std::string dataDir;
+    std::string action;  // list, get, set, delete, clear
+    std::string key;
+    std::string type;  // int, float, text
+    std::string value;
+};
+
+struct CheckOptions {
+    std::vector<std::string> files;
+};
+
+enum class Command { Play, Run, Prefs, Types, Check };
+
+struct CommandLine {
+    Command command = Command::Play;
+    PlayOptions play;
+    RunOptions run;
+    PrefsOptions prefs;
+    CheckOptions check;
+};
+
+// Parses argv. On a bad flag or value prints what was wrong to stderr and gives
+// `exitCode` 2 (0 for --help); nothing has been touched then.
+std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, int& exitCode);
+
+}  // namespace app

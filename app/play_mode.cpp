@@ -1,0 +1,187 @@
+#include "app/play_mode.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/engine_setup.h"
+#include "app/gl/gl_renderer.h"
+#include "app/sdl/sdl_audio_output.h"
+#include "app/sdl/sdl_haptics.h"
+#include "app/sdl/sdl_keys.h"
+#include "app/start_scene.h"
+#include "platform/core/gui.h"
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/core/scenes/content_root.h"
+#include "platform/input/input.h"
+
+namespace app {
+
+namespace {
+
+std::string findFont() {
+    if (auto root = rim::ContentRoot::find()) {
+        auto p = root->folder() / "fonts" / "DejaVuSans.ttf";
+        if (std::filesystem::exists(p)) return p.string();
+    }
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
+
+// SDL's window pixels (y down) to the engine's drawable pixels (y up).
+rim::Vec2 toScreen(SDL_Window* w, int x, int y, int drawW, int drawH) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(w, &ww, &wh);
+    float sx = static_cast<float>(drawW) / static_cast<float>(ww);
+    float sy = static_cast<float>(drawH) / static_cast<float>(wh);
+    return {static_cast<float>(x) * sx, static_cast<float>(drawH) - static_cast<float>(y) * sy};
+}
+
+struct GlWindow {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool es = false;
+    ~GlWindow() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+    }
+    bool open(int w, int h) {
+        // Desktop GL 3.3 core first, then GLES 3.0.
+        for (int attempt = 0; attempt < 2 && !context; ++attempt) {
+            es = attempt == 1;
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                                es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+            SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+            if (window) SDL_DestroyWindow(window);
+            window = SDL_CreateWindow("rimrush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                      h, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                             SDL_WINDOW_ALLOW_HIGHDPI);
+            if (window) context = SDL_GL_CreateContext(window);
+        }
+        return context != nullptr;
+    }
+};
+
+}  // namespace
+
+int runPlay(const PlayOptions& o) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "rimrush: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    int code = 0;
+    {
+        GlWindow win;
+        if (!win.open(o.width, o.height)) {
+            std::fprintf(stderr, "rimrush: no OpenGL 3.3 or ES 3.0 context: %s\n", SDL_GetError());
+            SDL_Quit();
+            return 1;
+        }
+        SDL_GL_SetSwapInterval(1);
+        gl::GlRenderer renderer;
+        if (!renderer.init(win.es, findFont())) {
+            SDL_Quit();
+            return 1;
+        }
+        auto audio = std::make_shared<SdlAudioOutput>();
+        auto haptics = std::make_shared<SdlHaptics>();
+        rim::Runtime rt;
+        EngineConfig cfg;
+        cfg.dataDir = o.dataDir;
+        cfg.seed = o.seed;
+        cfg.audio = audio;
+        cfg.haptics = haptics;
+        if (!installEngine(rt, cfg) || !loadStartScene(rt, o.scene)) {
+            SDL_Quit();
+            return 1;
+        }
+        rim::InputInjector& in = rim::Input::of(rt).injector();
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(win.window, &dw, &dh);
+        in.setScreenSize(dw, dh);
+        rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
+
+        Uint64 freq = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool running = true;
+        for (int64_t frame = 0; running && !rt.quitRequested(); ++frame) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                switch (e.type) {
+                    case SDL_QUIT: running = false; break;
+                    case SDL_WINDOWEVENT:
+                        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                            SDL_GL_GetDrawableSize(win.window, &dw, &dh);
+                            in.setScreenSize(dw, dh);
+                            rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
+                        }
+                        break;
+                    case SDL_MOUSEBUTTONDOWN:
+                        if (e.button.which != SDL_TOUCH_MOUSEID)
+                            in.pointerDown(toScreen(win.window, e.button.x, e.button.y, dw, dh),
+                                           e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
+                        break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (e.button.which != SDL_TOUCH_MOUSEID)
+                            in.pointerUp(toScreen(win.window, e.button.x, e.button.y, dw, dh),
+                                         e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
+                        break;
+                    case SDL_MOUSEMOTION:
+                        if (e.motion.which != SDL_TOUCH_MOUSEID)
+                            in.pointerMove(toScreen(win.window, e.motion.x, e.motion.y, dw, dh));
+                        break;
+                    case SDL_FINGERDOWN:
+                    case SDL_FINGERMOTION:
+                    case SDL_FINGERUP: {
+                        rim::Vec2 p{e.tfinger.x * static_cast<float>(dw),
+                                    (1.0f - e.tfinger.y) * static_cast<float>(dh)};
+                        int id = static_cast<int>(e.tfinger.fingerId);
+                        if (e.type == SDL_FINGERDOWN) in.touchBegin(id, p);
+                        else if (e.type == SDL_FINGERMOTION) in.touchMove(id, p);
+                        else in.touchEnd(id, p);
+                        break;
+                    }
+                    case SDL_KEYDOWN:
+                        if (!e.key.repeat) in.keyDown(keyFromSdl(e.key.keysym.sym));
+                        break;
+                    case SDL_KEYUP: in.keyUp(keyFromSdl(e.key.keysym.sym)); break;
+                    case SDL_TEXTINPUT: in.text(e.text.text); break;
+                    case SDL_CONTROLLERDEVICEADDED:
+                    case SDL_CONTROLLERDEVICEREMOVED: haptics->onDeviceEvent(e); break;
+                    default: break;
+                }
+            }
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+            last = now;
+            // The first frame and frames after a stall step a normal amount.
+            if (frame == 0 || dt > 0.25f) dt = 1.0f / 60.0f;
+            rt.step(dt);
+            audio->pump();
+            renderer.render(rt, dw, dh);
+            bool lastFrame = o.frames > 0 && frame + 1 >= o.frames;
+            if (lastFrame && !o.screenshot.empty() && !renderer.screenshot(o.screenshot, dw, dh)) {
+                std::fprintf(stderr, "rimrush: cannot write %s\n", o.screenshot.c_str());
+                code = 1;
+            }
+            SDL_GL_SwapWindow(win.window);
+            if (lastFrame) running = false;
+            // Without vsync, pace to the scene's frame rate (60 by default).
+            int fps = rt.time().targetFrameRate() > 0 ? rt.time().targetFrameRate() : 60;
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+            double budget = 1.0 / fps;
+            if (SDL_GL_GetSwapInterval() == 0 && spent < budget)
+                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,161 @@
+// Navigation costs: baking a 60 x 60 floor with twenty walls, and a frame of 1, 16 and 64
+// agents pacing between the walls (path planning on every turn, avoidance among them),
+// beside the empty frame. Reports heap allocations per frame (there should be none).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/nav/nav_geometry.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/nav_mesh_world.h"
+
+namespace {
+size_t gAllocations = 0;
+}
+
+// GCC pairs our free() with the operator new it sees inlined and warns; the pair is ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void box(rim::Scene& scene, rim::Vec3 at, rim::Vec3 size, rim::NavGeometryMode mode) {
+    rim::SceneObject& o = scene.createObject("Box");
+    o.transform().setPosition(at);
+    o.transform().setLocalScale(size);
+    o.addComponent<rim::NavGeometry>()->mode = mode;
+}
+
+// A floor with twenty walls in staggered rows.
+void level(rim::Scene& scene) {
+    box(scene, {0, -0.5f, 0}, {60, 1, 60}, rim::NavGeometryMode::Walkable);
+    for (int i = 0; i < 20; ++i) {
+        float x = (i % 5) * 10.0f - 20.0f + ((i / 5) % 2) * 5.0f;
+        float z = (i / 5) * 12.0f - 18.0f;
+        box(scene, {x, 1, z}, {6, 2, 1}, rim::NavGeometryMode::NotWalkable);
+    }
+}
+
+void BM_Bake(benchmark::State& state) {
+    rim::Runtime rt;
+    level(rt.createScene("Bench", 0));
+    rim::NavMeshWorld& nav = rim::installNavigation(rt);
+    for (auto _ : state) benchmark::DoNotOptimize(nav.rebuild());
+    state.counters["polygons"] = nav.polygonCount();
+}
+BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond);
+
+void BM_Agents(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    rim::Runtime rt;
+    rim::Scene& scene = rt.createScene("Bench", 0);
+    level(scene);
+    rim::NavMeshWorld& nav = rim::installNavigation(rt);
+    nav.rebuild();
+    struct Walker {
+        rim::NavMeshAgent* agent;
+        rim::Vec3 ends[2];
+        int leg;
+    };
+    std::vector<Walker> walkers;
+    for (int i = 0; i < count; ++i) {
+        float x = (i % 8) * 6.0f - 21.0f, z = -27.0f + (i / 8) * 0.3f;
+        rim::SceneObject& o = scene.createObject("Agent");
+        o.transform().setPosition({x, 0, z});
+        auto* a = o.addComponent<rim::NavMeshAgent>();
+        a->stoppingDistance = 0.3f;
+        walkers.push_back({a, {{x, 0, z}, {-x, 0, -z}}, 1});
+        a->setDestination(walkers.back().ends[1]);
+    }
+    auto frame = [&] {
+        rt.step(kFrame);
+        for (Walker& w : walkers)
+            if (w.agent->remainingDistance() <= w.agent->stoppingDistance) {
+                w.leg ^= 1;
+                w.agent->setDestination(w.ends[w.leg]);
+            }
+    };
+    for (int i = 0; i < 60; ++i) frame();
+    size_t before = gAllocations;
+    for (auto _ : state) frame();
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_Agents)->Arg(1)->Arg(16)->Arg(64);
+
+void BM_EmptyFrame(benchmark::State& state) {
+    rim::Runtime rt;
+    rim::installNavigation(rt);
+    for (auto _ : state) rt.step(kFrame);
+}
+BENCHMARK(BM_EmptyFrame);
+
+// Prints the usual table, then the cost per agent net of the empty frame.
+class AgentReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            bool single = r.run_type == Run::RT_Iteration && r.iterations > 0;
+            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (single || median)
+                ns_[r.run_name.str()] =
+                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void summary() const {
+        auto empty = ns_.find("BM_EmptyFrame");
+        if (empty == ns_.end()) return;
+        std::printf("\nAgents per frame, net of the empty frame (%.0f ns):\n", empty->second);
+        for (int n : {1, 16, 64}) {
+            auto it = ns_.find("BM_Agents/" + std::to_string(n));
+            if (it == ns_.end()) continue;
+            std::printf("  %2d agents  %8.0f ns/agent\n", n, (it->second - empty->second) / n);
+        }
+    }
+
+private:
+    std::map<std::string, double> ns_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    AgentReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.summary();
+    benchmark::Shutdown();
+    return 0;
+}

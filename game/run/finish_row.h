@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/format.h"
+
+namespace game::finish_row {
+
+// The layout numbers of the finish row, from the stored maximum-wall value.
+
+inline constexpr float kAbsentMaximumWall = 3.2f;
+inline constexpr int kExtraBoards = 20;
+
+// Whole multiplier steps in the maximum wall.
+inline int wallSteps(float maximumWall, float xDistance) {
+    return static_cast<int>(maximumWall / xDistance);
+}
+
+inline int boardCount(float maximumWall, float xDistance) {
+    return wallSteps(maximumWall, xDistance) + kExtraBoards;
+}
+
+// Index of the board that carries the stop wall.
+inline int stopBoard(float maximumWall, float xDistance) {
+    return wallSteps(maximumWall, xDistance) - 2;
+}
+
+// Number of road pieces under a row of `boards`.
+inline int roadPieces(int boards) { return boards / 6 + 1; }
+
+// The multiplier cursor of a row being laid: each board takes one step, starting at 1.
+struct MultiplierCursor {
+    float assignedXdistance = 1.0f;
+    float next(float xDistance) {
+        assignedXdistance += xDistance;
+        return assignedXdistance - xDistance;
+    }
+};
+
+inline std::string label(float multiplier) { return "X " + rim::formatF1(multiplier); }
+
+}  // namespace game::finish_row

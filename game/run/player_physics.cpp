@@ -1,0 +1,111 @@
+// The player car's physics tick: downforce, lane keeping, the run-out and the tilt limit.
+
+#include <cmath>
+
+#include "game/flow/game_manager.h"
+#include "game/run/player_controller.h"
+#include "game/run/wheel_size.h"
+#include "platform/core/math.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/physics/rigidbody.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDownforce = 100.0f;
+constexpr float kEdgeYawRate = 37.5f;     // degrees per second back into the lane
+constexpr float kTurnLimitQy = 0.3f;      // about 34.9 degrees of yaw
+constexpr float kTurnBackRate = 25.0f;    // degrees per second
+constexpr float kSteerImpulsePerSpeed = 75.0f;
+constexpr float kMaxSteerImpulse = 1200.0f;
+constexpr float kEdgeMargin = 0.25f;
+constexpr float kStraightenRate = 16.666666f;  // per unit of wheel size over 3
+constexpr float kRestDistance = 0.3f;
+
+bool notZero(float v) { return !rim::mathf::approximately(v, 0.0f); }
+
+}  // namespace
+
+void PlayerController::yaw(float degrees) {
+    rim::Rigidbody& body = *rigidbody;
+    body.moveRotation(body.rotation() * rim::Quat::euler(0, degrees, 0));
+}
+
+void PlayerController::fixedUpdate() {
+    rim::Rigidbody& body = *rigidbody;
+    float dt = time().deltaTime();
+
+    body.addForce({0, -kDownforce, 0}, rim::ForceMode::Force);
+
+    float x = body.position().x;
+    float qy = body.rotation().y;
+    if (x <= -boundary && notZero(qy))
+        yaw(kEdgeYawRate * dt);
+    else if (x >= boundary && notZero(qy))
+        yaw(-kEdgeYawRate * dt);
+
+    qy = body.rotation().y;
+    if (qy > kTurnLimitQy || qy < -kTurnLimitQy) yaw(qy > 0 ? -kTurnBackRate * dt : kTurnBackRate * dt);
+
+    if (BeginSmash) Checking_IsLevelComplete();
+
+    float impulse = std::min(body.speed() * kSteerImpulsePerSpeed, kMaxSteerImpulse);
+    float w = GameManager::Instance->userSwipeValue();
+    rim::Vec3 right = transform().right();
+    if (w > 0) {
+        if (x < boundary - kEdgeMargin) body.addForce(right * impulse, rim::ForceMode::Impulse);
+    } else if (w < 0 && x > kEdgeMargin - boundary) {
+        body.addForce(-right * impulse, rim::ForceMode::Impulse);
+    }
+
+    qy = body.rotation().y;
+    if (w == 0.0f && notZero(qy)) {
+        float a = qy > 0 ? -kStraightenRate : kStraightenRate;
+        yaw(a * dt * wheelCurrentScale / 3.0f);
+    }
+
+    rim::Vec3 p = body.position();
+    float clamped = rim::mathf::clamp(p.x, -boundary, boundary);
+    if (clamped != p.x) body.setPosition({clamped, p.y, p.z});
+
+    ResetRotation();
+}
+
+void PlayerController::ResetRotation() {
+    rim::Rigidbody& body = *rigidbody;
+    rim::Vec3 e = body.rotation().eulerAngles();
+    float x = std::fabs(ActualAngleValue(e.x));
+    float y = std::fabs(ActualAngleValue(e.y));
+    float z = std::fabs(ActualAngleValue(e.z));
+    float tiltLimit = LevelComplete ? 45.0f : 80.0f;
+    float yawLimit = LevelComplete ? 10.0f : 45.0f;
+    if (z >= tiltLimit || x >= tiltLimit || y >= yawLimit)
+        body.setRotation(
+            rim::Quat::slerp(body.rotation(), rim::Quat::identity(), 10.0f * time().deltaTime()));
+}
+
+void PlayerController::Checking_IsLevelComplete() {
+    rim::Rigidbody& body = *rigidbody;
+    GameManager& gm = *GameManager::Instance;
+    if (wheelCurrentScale >= minWheelSize + wheel::kSmashStopMargin) {
+        carSpeedReducer += time().deltaTime() * 1.25f;
+        float speed = carEndSpeed + static_cast<float>(runOutSmashPower_) / carSpeedReducer;
+        body.setVelocity(rim::Vec3{0, 0, 1} * speed);
+    }
+    rim::Vec3 here = transform().position();
+    if (rim::Vec3::distance(here, lastHitPosition) <= kRestDistance &&
+        gm.currentGameState != GameManager::GameState::level_complete) {
+        body.setVelocity({});
+        body.constraints = rim::RigidbodyConstraints::FreezePositionZ;
+        gm.Execute_LevelCompleteActions();
+    }
+    if (gm.currentGameState == GameManager::GameState::level_complete) {
+        body.setVelocity({});
+        body.constraints = rim::RigidbodyConstraints::FreezePositionZ;
+    }
+    lastHitPosition = here;
+}
+
+}  // namespace game

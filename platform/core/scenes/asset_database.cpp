@@ -1,0 +1,327 @@
+#include "platform/core/scenes/asset_database.h"
+
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/scenes/content_json.h"
+#include "platform/core/scenes/file_reader.h"
+#include "platform/core/scenes/load_session.h"
+
+namespace rim {
+
+using scenefile::FileReader;
+using scenefile::LoadSession;
+using scenefile::SessionScope;
+
+namespace {
+
+uint64_t handleKey(const Object& o) {
+    return (static_cast<uint64_t>(o.id().index) << 32) | o.id().generation;
+}
+
+std::string stemOf(const std::string& logical) {
+    auto slash = logical.rfind('/');
+    return slash == std::string::npos ? logical : logical.substr(slash + 1);
+}
+
+void logAll(const std::vector<SceneFileError>& errors) {
+    for (const SceneFileError& e : errors) Log::error(e.what());
+}
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(Runtime& runtime, std::optional<ContentRoot> root)
+    : runtime_(runtime), root_(std::move(root)) {}
+
+AssetDatabase::~AssetDatabase() = default;
+
+AssetDatabase& AssetDatabase::of(Runtime& runtime) {
+    if (AssetDatabase* db = runtime.services().get<AssetDatabase>()) return *db;
+    return install(runtime, ContentRoot::find());
+}
+
+AssetDatabase& AssetDatabase::install(Runtime& runtime, std::optional<ContentRoot> root) {
+    auto db = std::make_shared<AssetDatabase>(runtime, std::move(root));
+    runtime.services().set<AssetDatabase>(db);
+    return *db;
+}
+
+Asset* AssetDatabase::load(std::string_view path, std::vector<SceneFileError>* errors) {
+    return loadTyped(path, Asset::staticType(), errors);
+}
+
+Asset* AssetDatabase::loadTyped(std::string_view path, const TypeInfo& type,
+                                std::vector<SceneFileError>* errors) {
+    Asset* out = nullptr;
+    SessionScope scope(*this);
+    LoadSession& s = scope.session();
+    FileReader caller(s, std::string(path));
+    caller.attempt([&] {
+        if (!root_) caller.fail("no content folder is set, so assets cannot be read");
+        ContentPath p = root_->resolve(path);
+        if (!p.ok()) caller.fail(p.error);
+        Doc doc = docIn(s, p);
+        if (!doc.json) {
+            if (!doc.reported) caller.fail("the file content/" + p.display() + " " + doc.why);
+            return;
+        }
+        if (!doc.json->is_object() || !doc.json->contains("type"))
+            caller.fail("content/" + p.display() + " is not a data asset: it has no \"type\"");
+        out = assetIn(s, p, *doc.json);
+        if (out && !out->typeInfo().isA(type))
+            caller.fail("expected a " + type.shortName + " asset; it is a " +
+                        out->typeInfo().shortName);
+    });
+    std::vector<SceneFileError> faults = s.allErrors();
+    if (!scope.close()) out = nullptr;
+    if (errors)
+        *errors = std::move(faults);
+    else
+        logAll(faults);
+    return out;
+}
+
+SceneObject* AssetDatabase::loadPrefab(std::string_view path, std::vector<SceneFileError>* errors) {
+    SceneObject* out = nullptr;
+    SessionScope scope(*this);
+    LoadSession& s = scope.session();
+    FileReader caller(s, std::string(path));
+    caller.attempt([&] {
+        if (!root_) caller.fail("no content folder is set, so prefabs cannot be read");
+        ContentPath p = root_->resolve(path);
+        if (!p.ok()) caller.fail(p.error);
+        Doc doc = docIn(s, p);
+        if (!doc.json) {
+            if (!doc.reported) caller.fail("the file content/" + p.display() + " " + doc.why);
+            return;
+        }
+        if (!doc.json->is_object() || !doc.json->contains("objects"))
+            caller.fail("content/" + p.display() + " is not a prefab: it has no \"objects\" list");
+        out = prefabIn(s, p, *doc.json);
+    });
+    std::vector<SceneFileError> faults = s.allErrors();
+    if (!scope.close()) out = nullptr;
+    if (errors)
+        *errors = std::move(faults);
+    else
+        logAll(faults);
+    return out;
+}
+
+Asset* AssetDatabase::find(std::string_view path) const {
+    std::string key(path);
+    if (root_) {
+        ContentPath p = root_->resolve(path);
+        if (p.ok()) key = p.logical;
+    }
+    auto it = entries_.find(key);
+    return it == entries_.end() || it->second.kind != Kind::Asset || it->second.building
+               ? nullptr
+               : it->second.asset.get();
+}
+
+SceneObject* AssetDatabase::findPrefab(std::string_view path) const {
+    std::string key(path);
+    if (root_) {
+        ContentPath p = root_->resolve(path);
+        if (p.ok()) key = p.logical;
+    }
+    auto it = entries_.find(key);
+    return it == entries_.end() || it->second.kind != Kind::Prefab || it->second.building
+               ? nullptr
+               : it->second.prefab.get();
+}
+
+std::string AssetDatabase::pathOf(const Object& object) const {
+    if (auto it = prefabPaths_.find(handleKey(object)); it != prefabPaths_.end()) return it->second;
+    if (auto* a = dynamic_cast<const Asset*>(&object)) {
+        auto it = entries_.find(a->path());
+        if (it != entries_.end() && it->second.asset.get() == a) return a->path();
+    }
+    return {};
+}
+
+size_t AssetDatabase::assetCount() const {
+    size_t n = 0;
+    for (const auto& [path, e] : entries_) n += e.kind == Kind::Asset;
+    return n;
+}
+
+size_t AssetDatabase::prefabCount() const {
+    size_t n = 0;
+    for (const auto& [path, e] : entries_) n += e.kind == Kind::Prefab;
+    return n;
+}
+
+// ---- inside a load ----------------------------------------------------------------------
+
+AssetDatabase::Doc AssetDatabase::docIn(LoadSession& s, const ContentPath& path) {
+    Doc out;
+    if (auto it = docs_.find(path.logical); it != docs_.end()) {
+        out.json = it->second;
+        return out;
+    }
+    if (s.failedFiles.count(path.logical)) {
+        out.reported = true;
+        return out;
+    }
+    std::string text;
+    if (!readTextFile(path.file, text, out.why)) return out;
+    std::vector<SceneFileError> errors;
+    std::optional<Json> json = parseContentJson(text, path.display(), errors);
+    for (SceneFileError& e : errors) s.report(std::move(e));
+    if (!json) {
+        s.failedFiles.insert(path.logical);
+        out.reported = true;
+        return out;
+    }
+    out.json = std::make_shared<const Json>(std::move(*json));
+    docs_[path.logical] = out.json;
+    s.newDocs.push_back(path.logical);
+    return out;
+}
+
+Asset* AssetDatabase::assetIn(LoadSession& s, const ContentPath& path, const Json& doc) {
+    if (auto it = entries_.find(path.logical); it != entries_.end())
+        return it->second.kind == Kind::Asset ? it->second.asset.get() : nullptr;
+    if (s.failedFiles.count(path.logical)) return nullptr;
+    size_t before = s.faults;
+    FileReader reader(s, path.display());
+    std::unique_ptr<Asset> made;
+    reader.attempt([&] {
+        const Json& type = doc["type"];
+        ReadContext::Scope at(reader, "type");
+        if (!type.is_string())
+            reader.fail("expected an asset type name such as \"Quorvel.Variables.Var_Integer\"");
+        const TypeInfo* t = TypeRegistry::instance().find(type.get<std::string>());
+        if (!t) reader.fail("unknown asset type " + quoteText(type.get<std::string>()));
+        if (t->kind != TypeKind::Asset)
+            reader.fail(quoteText(type.get<std::string>()) + " is not a data asset type");
+        if (!t->create)
+            reader.fail(quoteText(type.get<std::string>()) + " is an abstract asset type");
+        made.reset(static_cast<Asset*>(t->create().release()));
+    });
+    if (!made) {
+        s.failedFiles.insert(path.logical);
+        return nullptr;
+    }
+    Asset* asset = made.get();
+    asset->setPath(path.logical);
+    asset->setName(stemOf(path.logical));
+    Entry& e = entries_[path.logical];
+    e.kind = Kind::Asset;
+    e.asset = std::move(made);
+    s.newEntries.push_back(path.logical);
+    // Registered before its fields are read, so assets that refer to each other resolve.
+    reader.readAssetFields(doc, *asset);
+    reader.finish();
+    e.building = false;
+    if (s.faults != before) {
+        s.failedFiles.insert(path.logical);
+        return nullptr;
+    }
+    s.loadedAssets.emplace_back(asset);
+    return asset;
+}
+
+SceneObject* AssetDatabase::prefabIn(LoadSession& s, const ContentPath& path, const Json& doc) {
+    if (auto it = entries_.find(path.logical); it != entries_.end()) {
+        if (it->second.kind != Kind::Prefab) return nullptr;
+        if (SceneObject* root = it->second.prefab.get()) return root;
+        // Someone destroyed the template: build it again.
+        entries_.erase(it);
+    }
+    if (s.failedFiles.count(path.logical)) return nullptr;
+    size_t before = s.faults;
+    std::string name = stemOf(path.logical);
+    SceneObject& root = runtime_.prefabScene().createObject(name, true);
+    Entry& e = entries_[path.logical];
+    e.kind = Kind::Prefab;
+    e.prefab = Ref<SceneObject>(&root);
+    prefabPaths_[handleKey(root)] = path.logical;
+    s.newEntries.push_back(path.logical);
+    // The root exists before the prefab is read, so prefabs nested in it may refer to it.
+    s.prefabStack.push_back(path.logical);
+    FileReader reader(s, path.display());
+    reader.setPrefabPath(path.logical);
+    reader.attempt([&] { reader.readObjects(doc, runtime_.prefabScene(), true, &root, name); });
+    reader.finish();
+    s.prefabStack.pop_back();
+    entries_[path.logical].building = false;
+    if (s.faults != before) {
+        s.failedFiles.insert(path.logical);
+        return nullptr;
+    }
+    return &root;
+}
+
+void AssetDatabase::commit(LoadSession& s) {
+    for (const Ref<Asset>& a : s.loadedAssets)
+        if (Asset* asset = a.get()) {
+            try {
+                asset->onLoaded();
+            } catch (const std::exception& e) {
+                Log::error("Asset '" + asset->path() + "' failed to finish loading: " + e.what());
+            }
+        }
+}
+
+void AssetDatabase::rollback(LoadSession& s) {
+    for (auto it = s.newObjects.rbegin(); it != s.newObjects.rend(); ++it)
+        if (SceneObject* o = it->get()) runtime_.destroyImmediate(o);
+    for (auto it = s.newEntries.rbegin(); it != s.newEntries.rend(); ++it) {
+        auto e = entries_.find(*it);
+        if (e == entries_.end()) continue;
+        if (SceneObject* root = e->second.prefab.get()) {
+            prefabPaths_.erase(handleKey(*root));
+            runtime_.destroyImmediate(root);
+        }
+        entries_.erase(e);
+    }
+    // Read again next time: the fault may be fixed by then.
+    for (const std::string& d : s.newDocs) docs_.erase(d);
+}
+
+// ---- sessions ---------------------------------------------------------------------------
+
+namespace scenefile {
+
+std::vector<SceneFileError> LoadSession::allErrors() const {
+    std::vector<SceneFileError> out = errors;
+    if (faults > errors.size())
+        out.emplace_back(errors.empty() ? std::string() : errors.back().file(), "",
+                         "and " + std::to_string(faults - errors.size()) + " more faults");
+    return out;
+}
+
+SessionScope::SessionScope(AssetDatabase& assets) : assets_(assets), session_(assets.active_) {
+    if (!session_) {
+        owned_ = std::make_unique<LoadSession>(assets.runtime_, assets);
+        session_ = owned_.get();
+        assets.active_ = session_;
+    }
+}
+
+SessionScope::~SessionScope() {
+    if (owned_ && !closed_) {
+        // Left by an exception: nothing of this load may stay.
+        assets_.active_ = nullptr;
+        assets_.rollback(*owned_);
+    }
+}
+
+bool SessionScope::close() {
+    bool ok = session_->faults == 0;
+    if (!owned_ || closed_) return ok;
+    closed_ = true;
+    assets_.active_ = nullptr;
+    if (ok)
+        assets_.commit(*owned_);
+    else
+        assets_.rollback(*owned_);
+    return ok;
+}
+
+}  // namespace scenefile
+}  // namespace rim

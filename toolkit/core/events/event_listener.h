@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/engine.h"
+#include "toolkit/core/events/game_event.h"
+#include "toolkit/core/variables/references.h"
+
+namespace quorvel {
+
+// Answers an event asset: registered while enabled, it schedules its answer after a delay.
+class G_AddEventListener : public rim::Component {
+    RIM_OBJECT(G_AddEventListener)
+public:
+    enum class conditionType { Nothing = 0, NoCondition = 1, UseCondition = 2 };
+
+    rim::Ref<E_GameEvent> targetEvent;
+    conditionType selectCondition = conditionType::Nothing;
+    Reference_Boolean responseCondition;
+    Reference_Float delayTime;
+    rim::ActionList responseEvents;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // No is-scheduled guard: every raise that passes the condition schedules one answer.
+    void OnTriggerEvent();
+    void TriggerEvent();
+};
+
+}  // namespace quorvel

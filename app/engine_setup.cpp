@@ -6,6 +6,7 @@
 #include "platform/core/prefs/memory_prefs_store.h"
 #include "platform/core/prefs/sqlite_prefs_store.h"
 #include "platform/core/runtime.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/scenes/content_scene_source.h"
 #include "platform/input/input.h"
 #include "platform/nav/nav_mesh_world.h"

@@ -4,7 +4,10 @@
 #include "game/flow/load_scene_controller.h"
 #include "game/flow/single_instance.h"
 #include "game/run/run_roles.h"
+#if __has_include("game/screens/screen_report.h")
 #include "game/screens/screen_report.h"
+#define RIM_HAVE_SCREEN_REPORT 1
+#endif
 #include "platform/core/format.h"
 #include "platform/core/prefs/prefs_store.h"
 #include "platform/core/runtime.h"
@@ -36,7 +39,11 @@ void LevelReporter::afterFrame(rim::Runtime& rt) {
         wheels = screen->TireCollectedInThisLevel;
         cash = screen->CashCollectedInThisLevel;
     }
+#ifdef RIM_HAVE_SCREEN_REPORT
     float multiplier = game::bestCashMultiplier();
+#else
+    float multiplier = 1.0f;
+#endif
     float money = prefs ? prefs->getFloat("Money") : 0.0f;
     std::fprintf(out_,
                  "level display=%d scene=%d result=%s wheels=%d cash=%d multiplier=%s banked=%s "

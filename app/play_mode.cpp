@@ -16,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scenes/content_root.h"
+#include "app/input_access.h"
 #include "platform/input/input.h"
 
 namespace app {
@@ -101,7 +102,7 @@ int runPlay(const PlayOptions& o) {
             SDL_Quit();
             return 1;
         }
-        rim::InputInjector& in = rim::Input::of(rt).injector();
+        rim::InputInjector& in = injectorOf(rt);
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win.window, &dw, &dh);
         in.setScreenSize(dw, dh);

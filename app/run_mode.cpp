@@ -16,6 +16,7 @@
 #include "app/trace_writer.h"
 #include "platform/core/gui.h"
 #include "platform/core/runtime.h"
+#include "app/input_access.h"
 #include "platform/input/input.h"
 
 namespace app {
@@ -57,7 +58,7 @@ int runHeadless(const RunOptions& o) {
         rt.addModule(trace);
         trace->attach(rt);
     }
-    rim::InputInjector& in = rim::Input::of(rt).injector();
+    rim::InputInjector& in = injectorOf(rt);
     in.setScreenSize(kScreenWidth, kScreenHeight);
     rim::Gui::setScreenSize(rt, {float(kScreenWidth), float(kScreenHeight)});
     if (!loadStartScene(rt, o.scene)) return 1;

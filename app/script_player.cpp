@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_object.h"
+#include "app/input_access.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
@@ -28,7 +29,7 @@ bool screenPositionOf(rim::Runtime& rt, const std::string& name, float& x, float
 }
 
 void ScriptPlayer::beforeFrame(rim::Runtime& rt, float dt) {
-    rim::InputInjector& in = rim::Input::of(rt).injector();
+    rim::InputInjector& in = injectorOf(rt);
     rim::Vec2 screen = rim::Input::of(rt).screenSize();
     if (releaseTap_) {
         in.pointerUp({tapX_, tapY_});

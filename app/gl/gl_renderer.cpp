@@ -386,7 +386,7 @@ void GlRenderer::drawCamera(Runtime& rt, Camera& cam, int width, int height) {
         if (count <= 0) continue;
         live.resize(static_cast<size_t>(count));
         count = ps->getParticles(live);
-        bool local = ps->simulationSpace == ParticleSimulationSpace::Local;
+        bool local = ps->main.simulationSpace == ParticleSimulationSpace::Local;
         const Mat4& m = ps->transform().localToWorldMatrix();
         for (int i = 0; i < count; ++i) {
             const Particle& p = live[static_cast<size_t>(i)];

@@ -10,6 +10,7 @@
 #include "app/gl/font_atlas.h"
 #include "app/gl/shader_program.h"
 #include "platform/core/math.h"
+#include "platform/core/math/rect.h"
 
 namespace rim {
 class Runtime;

@@ -20,11 +20,8 @@ public:
     }
 };
 
-// Designer fields only: run-time state (hidden fields) starts fresh in the copy, as it
-// would in a component loaded from a file.
 void copyFields(const TypeInfo& type, Object& dst, const Object& src) {
-    for (const FieldInfo* f : type.allFields())
-        if (!f->hidden) f->type->copy(f->at(&dst), f->at(&src));
+    for (const FieldInfo* f : type.allFields()) f->type->copy(f->at(&dst), f->at(&src));
 }
 
 // Copies `src` and its subtree into `scene` as assembling objects (no lifecycle yet).
@@ -73,7 +70,7 @@ SceneObject& Runtime::instantiate(const SceneObject& original, Vec3 position, Qu
     for (SceneObject* o : made)
         for (const auto& c : o->components())
             for (const FieldInfo* f : c->typeInfo().allFields())
-                if (!f->hidden) f->type->remap(f->at(c.get()), map);
+                f->type->remap(f->at(c.get()), map);
     if (parent) root.transform().setParent(parent, false);
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);

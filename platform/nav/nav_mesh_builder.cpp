@@ -168,8 +168,8 @@ bool buildNavMesh(const std::vector<NavSource>& sources, const NavMeshBuildSetti
     int width = 0, height = 0;
     rcCalcGridSize(bmin, bmax, cs, &width, &height);
     if (static_cast<double>(width) * height > kMaxCells) {
-        Log::error("Navigation mesh: the walkable geometry spans " + std::to_string(width) +
-                   " x " + std::to_string(height) + " cells of " + std::to_string(cs) +
+        Log::error("Navigation mesh: the walkable geometry spans " + std::to_string(width) + " x " +
+                   std::to_string(height) + " cells of " + std::to_string(cs) +
                    ", more than can be baked; use a larger cellSize");
         return false;
     }

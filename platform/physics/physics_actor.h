@@ -29,8 +29,10 @@ struct Actor {
     std::vector<Collider*> children;            // Body, by compound child index
     Rigidbody* body = nullptr;                  // Body: its owner; Trigger: the body it rides on
     uint32_t layerBits = 0;                     // layers of the colliders it stands for
-    bool dynamic = false;                       // moved by the solver (a non-kinematic body)
     bool inWorld = false;
+    // A body of one collider sitting on its centre of mass uses that collider's shape
+    // itself: cheaper, and Bullet sweeps only such bodies for continuous detection.
+    bool direct = false;
 
     btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
     // The collider a contact or query hit on child `index` belongs to.

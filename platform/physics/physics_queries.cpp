@@ -68,13 +68,13 @@ struct CastQuery : btBroadphaseRayCallback {
         if (!filter.accepts(proxy)) return true;
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const Actor& a = *detail::actorOf(o);
-        if (a.kind == ActorKind::Body) {
+        if (a.kind == ActorKind::Body && !a.direct) {
             const btCompoundShape& compound = *a.compound;
             for (int i = 0; i < compound.getNumChildShapes(); ++i)
                 test(a.children[i], *compound.getChildShape(i),
                      o->getWorldTransform() * compound.getChildTransform(i));
         } else {
-            test(a.collider, *o->getCollisionShape(), o->getWorldTransform());
+            test(a.colliderAt(0), *o->getCollisionShape(), o->getWorldTransform());
         }
         return true;
     }

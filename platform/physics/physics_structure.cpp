@@ -36,11 +36,16 @@ btVector3 axisFactors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyC
 
 btVector3 bodyInertia(const Actor& a, float mass) {
     btVector3 inertia(0, 0, 0);
-    if (a.compound && !a.children.empty())
-        a.compound->calculateLocalInertia(mass, inertia);
-    else
+    if (a.children.empty())
         inertia.setValue(0.1f * mass, 0.1f * mass, 0.1f * mass);
+    else
+        a.object->getCollisionShape()->calculateLocalInertia(mass, inertia);
     return inertia;
+}
+
+bool isIdentity(const btTransform& t) {
+    const btQuaternion q = t.getRotation();
+    return t.getOrigin().length2() < 1e-12f && btFabs(q.x()) + btFabs(q.y()) + btFabs(q.z()) < 1e-6f;
 }
 
 }  // namespace
@@ -284,16 +289,17 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody& rb) {
         c->physicsSlot().seenVersion = ct.version();
     }
     if (!a.empty) a.empty = std::make_unique<btEmptyShape>();
-    btCollisionShape* shape =
-        a.children.empty() ? static_cast<btCollisionShape*>(a.empty.get()) : compound.get();
+    a.direct = a.children.size() == 1 && isIdentity(compound->getChildTransform(0));
+    btCollisionShape* shape = a.children.empty() ? static_cast<btCollisionShape*>(a.empty.get())
+                              : a.direct         ? compound->getChildShape(0)
+                                                 : compound.get();
 
     bool kinematic = rb.isKinematic;
     float mass = kinematic ? 0.0f : std::max(rb.mass, kMinMass);
     std::unique_ptr<btCompoundShape> old = std::move(a.compound);
     a.compound = std::move(compound);
-    btVector3 inertia = kinematic ? btVector3(0, 0, 0) : bodyInertia(a, mass);
     if (!body) {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape);
         a.object = std::make_unique<btRigidBody>(info);
         body = a.rigid();
         body->setUserPointer(&a);
@@ -302,8 +308,8 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody& rb) {
         angular = toBt(s.angularVelocity);
     } else {
         body->setCollisionShape(shape);
-        body->setMassProps(mass, inertia);
     }
+    body->setMassProps(mass, kinematic ? btVector3(0, 0, 0) : bodyInertia(a, mass));
     old.reset();
 
     int flags = body->getCollisionFlags() &
@@ -390,9 +396,10 @@ void PhysicsWorld::Impl::applySettings(Rigidbody& rb) {
     }
     if (rb.collisionDetectionMode != s.collisionDetectionMode) {
         s.collisionDetectionMode = rb.collisionDetectionMode;
-        if (rb.collisionDetectionMode == CollisionDetectionMode::Continuous && a.compound) {
+        // Bullet sweeps only bodies with a single convex shape (see Actor::direct).
+        if (rb.collisionDetectionMode == CollisionDetectionMode::Continuous && !a.children.empty()) {
             btVector3 lo, hi;
-            a.compound->getAabb(btTransform::getIdentity(), lo, hi);
+            body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
             btVector3 size = hi - lo;
             float smallest = std::max<float>(std::min({size.x(), size.y(), size.z()}), kMinExtent);
             body->setCcdMotionThreshold(0.5f * smallest);

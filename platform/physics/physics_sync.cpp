@@ -75,7 +75,9 @@ void PhysicsWorld::Impl::syncColliders() {
                 place(c);
                 continue;
             }
-            if (a.kind == ActorKind::Body) {
+            if (a.kind == ActorKind::Body && a.direct) {
+                rebuildBody(*a.body);  // no longer on the centre: needs the compound
+            } else if (a.kind == ActorKind::Body) {
                 // A child collider moved on its body.
                 const Transform& bt = a.body->transform();
                 Quat inverse = Quat::inverse(bt.rotation());

@@ -172,11 +172,11 @@ TEST_F(Cloning, ReferencesIntoTheTreeFollowTheCopyAndOthersStay) {
     EXPECT_EQ(secondHolder.pingedWith, &root.transform());
 }
 
-TEST_F(Cloning, RunTimeStateStartsFreshInTheCopy) {
+TEST_F(Cloning, ReflectedStateIsCopiedAndTheRestStartsFresh) {
     Holder& h = *cloneAt({}).getComponent<Holder>();
-    EXPECT_EQ(h.runtimeState, 0);
+    EXPECT_EQ(h.runtimeState, 5);  // hidden fields are reflected, so they travel too
     EXPECT_EQ(h.notReflected, 0);
-    EXPECT_EQ(rootHolder.runtimeState, 5);
+    EXPECT_EQ(h.woke, 1);
 }
 
 TEST_F(Cloning, TheCopyWakesAtOnceAndStartsNextFrame) {

@@ -1,10 +1,9 @@
 // Scene-file text from the fuzzer into a fresh runtime whose content folder holds a few
 // assets and prefabs. Whatever the text, the loader must not crash, must leave nothing
 // behind when it refuses, and a scene it accepts must write out as a file it accepts.
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -144,11 +143,6 @@ void write(const std::string& path, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-void removeContent() {
-    std::error_code ec;
-    std::filesystem::remove_all(gContent.parent_path(), ec);
-}
-
 class Silent : public rim::LogSink {
 public:
     void write(rim::LogLevel, std::string_view) override {}
@@ -158,10 +152,11 @@ public:
 }  // namespace fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rim-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) abort();
-    fuzz::gContent = std::filesystem::path(pattern) / "content";
-    std::atexit(fuzz::removeContent);
+    // One fixed folder, written afresh at every start: libFuzzer may leave without running
+    // exit handlers, so a fresh folder per run would pile up.
+    fuzz::gContent = std::filesystem::temp_directory_path() / "rim-fuzz-scene-loader" / "content";
+    std::error_code ec;
+    std::filesystem::remove_all(fuzz::gContent, ec);
     using fuzz::write;
     write("vars/score", R"({"type": "Fuzz.Var", "fields": {"Value": 3}})");
     write("vars/a", R"({"type": "Fuzz.Link", "fields": {"other": {"asset": "vars/b"}}})");

@@ -117,6 +117,7 @@ TestCar makeTestCar(RunWorld& world, rim::Vec3 position) {
     for (int i = 0; i < 4; ++i) {
         car.models[i] = &world.object("WheelModel", corners[i], &root).transform();
         car.colliders[i] = &world.object("WheelCollider", corners[i], &root).transform();
+        car.colliders[i]->sceneObject().setLayer(8);
     }
     car.vfxParent = &world.object("ScaleDownEffects", {}, &root).transform();
     car.vfxTemplate = &world.prefab("ScaleDownEffect");

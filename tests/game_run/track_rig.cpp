@@ -10,6 +10,7 @@
 #include "game/run/swipe_detector.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -19,6 +20,8 @@
 namespace game::testing {
 
 TestTrack::TestTrack(RunWorld& w) : world(w) {
+    // The project's layer matrix: tyres flung off parked cars never hit the player's car.
+    world.physics->ignoreLayerCollision(8, 17);
     rim::SceneObject& ground = world.object("Ground", {0, -0.5f, 300});
     ground.addComponent<rim::BoxCollider>()->size = {40, 1, 800};
 

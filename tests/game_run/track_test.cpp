@@ -110,6 +110,9 @@ TEST_F(TrackTest, PassesTheFinishSmashesParkedCarsComesToRestAndCompletes) {
     row.spawnFinishing(false);
     ASSERT_EQ(row.baordAmount, 32);
     world.camera->setFieldOfView(60);
+    world.follow->distance = 6;
+    world.follow->height = 3;
+    world.follow->heightDamping = 2;
 
     ASSERT_TRUE(runUntil([&] { return player().LevelComplete; }, 10)) << carPos().z;
     world.ticks(60);
@@ -133,8 +136,13 @@ TEST_F(TrackTest, PassesTheFinishSmashesParkedCarsComesToRestAndCompletes) {
     // At rest for good, while the camera narrows and circles the car.
     float restZ = carPos().z;
     rim::Vec3 camBefore = world.camera->transform().position();
-    world.ticks(300);
+    // It settles onto its wheels about its low centre of mass; from then on it stays put.
+    world.ticks(100);
+    EXPECT_NEAR(carPos().z, restZ, 1.0f);
+    restZ = carPos().z;
+    world.ticks(200);
     EXPECT_NEAR(carPos().z, restZ, 0.05f);
+    EXPECT_NEAR(track.car.body->velocity().z, 0.0f, 1e-3f);
     EXPECT_EQ(world.screen->levelCompletes, 1);
     EXPECT_FLOAT_EQ(world.camera->fieldOfView(), 70.0f);
     EXPECT_TRUE(world.follow->isRotateAround);
@@ -143,6 +151,7 @@ TEST_F(TrackTest, PassesTheFinishSmashesParkedCarsComesToRestAndCompletes) {
 
 TEST_F(TrackTest, LargestWheelsRunOnToTheStopWall) {
     world.prefs.setInt("SmashUpLevel", 36);
+    world.prefs.setInt("SmashPower", 12);  // steps of 0.3375: eleven smashes before it stops
     track.pickup(20, static_cast<int>(CollectiveType::PowerWheel));
     track.pickup(35, static_cast<int>(CollectiveType::PowerWheel));  // 4.85
     track.finishLine(120);
@@ -150,17 +159,13 @@ TEST_F(TrackTest, LargestWheelsRunOnToTheStopWall) {
     track.start();
     row.spawnFinishing(false);
 
-    for (int i = 0; i < 600 && world.gm->currentGameState != GS::level_complete; ++i) {
-        track.frame();
-        if (carPos().z > 125) printf("z %.2f y %.2f vz %.2f s %.2f smash %d\n", carPos().z, carPos().y, track.car.body->velocity().z, player().wheelCurrentScale, (int)player().BeginSmash);
-    }
     ASSERT_TRUE(runUntil([&] { return world.gm->currentGameState == GS::level_complete; }, 20))
         << "z " << carPos().z << " size " << player().wheelCurrentScale;
     // Board 10 carries the stop wall (X 5.0), 5 units past the board's centre.
     float wallZ = 130.0f + 8.0f * 10 + 5.0f;
     EXPECT_LT(carPos().z, wallZ);
     EXPECT_GT(carPos().z, wallZ - 6.0f);
-    EXPECT_GT(player().wheelCurrentScale, 1.25f);
+    EXPECT_NEAR(player().wheelCurrentScale, 4.85f - 11 * 0.3375f, 1e-4f) << "boards 0 to 10";
     EXPECT_NEAR(world.screen->cashMultiplier, 5.0f, 1e-4f);
 }
 

@@ -86,6 +86,20 @@ TEST_F(NavWorld, NothingWalkableMeansNoMesh) {
     EXPECT_EQ(w.log().errorCount(), 0u);
 }
 
+TEST_F(NavWorld, BadGeometryIsReportedByNameAndLosesNothingElse) {
+    floor();
+    navBox(w, "Mud", {20, -0.5f, 0}, {6, 1, 6}, NavGeometryMode::Walkable, 40);
+    EXPECT_TRUE(nav.rebuild());
+    EXPECT_TRUE(w.log().contains("NavGeometry on 'Mud': area 40 is outside 0..31"))
+        << w.log().joined();
+    EXPECT_EQ(nav.samplePosition({20, 0, 0}, 1, 1 << 31)->mask, 1 << 31);
+
+    navBox(w, "Ocean", {0, -0.5f, 0}, {50000, 1, 50000});
+    EXPECT_FALSE(nav.rebuild());
+    EXPECT_TRUE(w.log().contains("more than can be baked")) << w.log().joined();
+    EXPECT_FALSE(nav.hasMesh());
+}
+
 TEST_F(NavWorld, SteepFacesAndTheTopsOfNotWalkableBoxesAreLeftOut) {
     floor();
     SceneObject& ramp = navBox(w, "Steep", {0, 0, -6}, {4, 0.2f, 4});

@@ -20,11 +20,71 @@ TEST_F(BodiesTest, FallsUnderGravityAndRestsOnABox) {
     EXPECT_TRUE(approximately(crate.transform().rotation(), Quat::identity(), 0.5f));
 }
 
-TEST_F(BodiesTest, SphereRestsOnItsLowestPoint) {
+struct ShapeCase {
+    const char* name;
+    void (*make)(SceneObject&);
+    float restHeight;  // of the object's origin on a floor at 0
+};
+
+class ShapesRest : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ShapesRest, OnTheirLowestPoint) {
     floor();
-    Rigidbody& ball = sphereBody("Ball", {0, 3, 0}, 0.25f);
-    ticks(150);
-    EXPECT_NEAR(ball.position().y, 0.25f, 0.02f);
+    SceneObject& o = w.create(GetParam().name, {0, 3, 0});
+    GetParam().make(o);
+    o.addComponent<Rigidbody>();
+    ticks(200);
+    EXPECT_NEAR(o.transform().position().y, GetParam().restHeight, 0.02f);
+    EXPECT_NEAR(o.transform().position().x, 0.0f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShapesRest,
+    ::testing::Values(
+        ShapeCase{"Sphere", [](SceneObject& o) { o.addComponent<SphereCollider>()->radius = 0.25f; },
+                  0.25f},
+        ShapeCase{"ScaledSphere",
+                  [](SceneObject& o) {
+                      o.transform().setLocalScale({1, 3, 1});  // the largest axis counts
+                      o.addComponent<SphereCollider>()->radius = 0.25f;
+                  },
+                  0.75f},
+        ShapeCase{"LyingCapsule",
+                  [](SceneObject& o) {
+                      CapsuleCollider& c = *o.addComponent<CapsuleCollider>();
+                      c.direction = 0;
+                      c.radius = 0.3f;
+                  },
+                  0.3f},
+        ShapeCase{"OffsetBox",
+                  [](SceneObject& o) {
+                      BoxCollider& b = *o.addComponent<BoxCollider>();
+                      b.center = {0, 1, 0};
+                      b.size = {2, 0.5f, 2};
+                  },
+                  -0.75f},
+        ShapeCase{"Hull",
+                  [](SceneObject& o) {
+                      o.addComponent<MeshCollider>()->setVertices(
+                          {{-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {0, 1, 0}});
+                  },
+                  0.01f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BodiesTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+    auto shoot = [&](const std::string& name, float x, CollisionDetectionMode mode) {
+        box(name + "Wall", {x, 0, 10}, {2, 2, 0.1f});
+        Rigidbody& rb = sphereBody(name, {x, 0, 0}, 0.1f);
+        rb.useGravity = false;
+        rb.collisionDetectionMode = mode;
+        rb.setVelocity({0, 0, 150});  // 3 units a tick: past the wall in one step
+        return &rb;
+    };
+    Rigidbody* discrete = shoot("Discrete", 0, CollisionDetectionMode::Discrete);
+    Rigidbody* continuous = shoot("Continuous", 5, CollisionDetectionMode::Continuous);
+    ticks(10);
+    EXPECT_GT(discrete->position().z, 12.0f);
+    EXPECT_LT(continuous->position().z, 10.0f);
 }
 
 TEST_F(BodiesTest, BodyWithoutGravityFloats) {
@@ -319,6 +379,20 @@ TEST_F(BodiesTest, BodyRestingOnSomethingRemovedFallsAgain) {
     w.runtime().destroyImmediate(&shelf);
     ticks(30);
     EXPECT_LT(crate.position().y, 2.0f);
+}
+
+TEST(PhysicsInstall, TakesUpBodiesEnabledBeforeIt) {
+    TestWorld w;
+    w.create("Floor", {0, -0.5f, 0}).addComponent<BoxCollider>()->size = {10, 1, 10};
+    SceneObject& crate = w.create("Crate", {0, 2, 0});
+    crate.addComponent<BoxCollider>();
+    crate.addComponent<Rigidbody>();
+    PhysicsWorld& physics = installPhysics(w.runtime());
+    EXPECT_EQ(&installPhysics(w.runtime()), &physics);  // once per runtime
+    EXPECT_EQ(physics.bodyCount(), 1u);
+    EXPECT_EQ(physics.colliderCount(), 2u);
+    w.step(150, 0.02f);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
 }
 
 TEST_F(BodiesTest, MassChangesTheEffectOfImpulses) {

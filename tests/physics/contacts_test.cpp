@@ -176,6 +176,41 @@ TEST_F(ContactsTest, CollisionNamesTheOtherPartysBodyAndObject) {
     EXPECT_GT(onCart.relativeVelocity.y, 3.0f);
 }
 
+TEST_F(ContactsTest, TriggerCarriedByAKinematicBodyFindsStaticColliders) {
+    // A scoop under a kinematic carrier sweeps over static posts.
+    SceneObject& carrier = w.create("Carrier", {-5, 0, 0});
+    Rigidbody& rb = *carrier.addComponent<Rigidbody>();
+    rb.isKinematic = true;
+    SceneObject& scoop = box("Scoop", {}, {1, 1, 1});
+    scoop.getComponent<Collider>()->isTrigger = true;
+    scoop.transform().setParent(&carrier.transform(), false);
+    ContactProbe& onCarrier = *carrier.addComponent<ContactProbe>();
+    ContactProbe& onScoop = *scoop.addComponent<ContactProbe>();
+    for (int i = 0; i < 3; ++i) box("Post" + std::to_string(i), {-2.0f + 2.0f * i, 0, 0}, {0.2f, 1, 0.2f});
+    for (int i = 0; i < 50; ++i) {
+        rb.movePosition(rb.position() + Vec3{0.2f, 0, 0});
+        ticks(1);
+    }
+    EXPECT_EQ(onScoop.count("TriggerEnter"), 3);
+    EXPECT_EQ(onScoop.count("TriggerExit"), 3);
+    EXPECT_EQ(onCarrier.count("TriggerEnter"), 3);  // the body's object hears it too
+    EXPECT_EQ(onCarrier.first("TriggerEnter")->other, "Post0");
+}
+
+TEST_F(ContactsTest, LayerMatrixAppliesToEachColliderOfABody) {
+    SceneObject& ground = floor();
+    ground.setLayer(9);
+    physics.ignoreLayerCollision(8, 9);
+    // A cart whose lower part is on an ignored layer: it sinks until its upper part lands.
+    SceneObject& cart = w.create("Cart", {0, 3, 0});
+    cart.addComponent<Rigidbody>();
+    SceneObject& keel = box("Keel", {0, -1, 0}, {0.5f, 1, 0.5f}, 8);
+    keel.transform().setParent(&cart.transform(), false);
+    box("Deck", {}, {3, 0.2f, 3}).transform().setParent(&cart.transform(), false);
+    ticks(200);
+    EXPECT_NEAR(cart.transform().position().y, 0.1f, 0.02f);
+}
+
 TEST_F(ContactsTest, IgnoredLayersPassThroughEachOther) {
     SceneObject& ground = floor();
     ground.setLayer(9);

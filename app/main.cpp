@@ -1,0 +1,18 @@
+#include "app/command_line.h"
+#include "app/play_mode.h"
+#include "app/run_mode.h"
+#include "app/tool_commands.h"
+
+int main(int argc, char** argv) {
+    int code = 0;
+    auto cl = app::parseCommandLine(argc, argv, code);
+    if (!cl) return code;
+    switch (cl->command) {
+        case app::Command::Play: return app::runPlay(cl->play);
+        case app::Command::Run: return app::runHeadless(cl->run);
+        case app::Command::Prefs: return app::runPrefs(cl->prefs);
+        case app::Command::Types: return app::runTypes();
+        case app::Command::Check: return app::runCheck(cl->check);
+    }
+    return 0;
+}

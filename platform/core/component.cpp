@@ -34,6 +34,9 @@ bool Component::isActiveAndEnabled() const {
 void Component::invoke(std::string_view op, float delay) {
     runtime().scheduler().schedule(*this, op, delay);
 }
+void Component::invoke(const OpInfo& op, float delay) {
+    runtime().scheduler().schedule(*this, op, delay);
+}
 void Component::invokeRepeating(std::string_view op, float delay, float period) {
     runtime().scheduler().scheduleRepeating(*this, op, delay, period);
 }

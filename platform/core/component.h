@@ -70,6 +70,7 @@ public:
 
     // Scheduled calls of this component's own operations, by name, in game time.
     void invoke(std::string_view operation, float delay);
+    void invoke(const OpInfo& operation, float delay);
     void invokeRepeating(std::string_view operation, float delay, float period);
     bool isInvoking(std::string_view operation) const;
     bool isInvoking() const;

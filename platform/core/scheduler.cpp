@@ -37,6 +37,15 @@ void Scheduler::schedule(Component& c, std::string_view op, float delay) {
         add(c, info, time_.timeAsDouble() + std::max(0.0, static_cast<double>(delay)), 0.0);
 }
 
+void Scheduler::schedule(Component& c, const OpInfo& op, float delay) {
+    if (!c.isAlive()) return;
+    if (op.arg != ArgKind::None || !c.typeInfo().hasOp(&op)) {
+        resolve(c, op.name);  // logs why
+        return;
+    }
+    add(c, &op, time_.timeAsDouble() + std::max(0.0, static_cast<double>(delay)), 0.0);
+}
+
 void Scheduler::scheduleRepeating(Component& c, std::string_view op, float delay, float period) {
     if (!c.isAlive()) return;
     if (period != 0.0f && !(period > kMinimumPeriod)) {

@@ -18,6 +18,8 @@ class Scheduler {
 public:
     explicit Scheduler(const Time& time);
     void schedule(Component& c, std::string_view op, float delay);
+    // The same with the operation already looked up (for hot paths that schedule often).
+    void schedule(Component& c, const OpInfo& op, float delay);
     void scheduleRepeating(Component& c, std::string_view op, float delay, float period);
     bool isScheduled(const Component& c, std::string_view op) const;
     bool isScheduled(const Component& c) const;

@@ -45,6 +45,13 @@ const OpInfo* TypeInfo::findOp(std::string_view name) const {
     return nullptr;
 }
 
+bool TypeInfo::hasOp(const OpInfo* op) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (!t->ops.empty() && op >= t->ops.data() && op < t->ops.data() + t->ops.size())
+            return true;
+    return false;
+}
+
 const FieldInfo* TypeInfo::findField(std::string_view name) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const FieldInfo& f : t->fields)

@@ -84,6 +84,8 @@ public:
 
     bool isA(const TypeInfo& other) const;
     const OpInfo* findOp(std::string_view name) const;
+    // Whether `op` is one of the operations of this type or a base (by address).
+    bool hasOp(const OpInfo* op) const;
     const FieldInfo* findField(std::string_view name) const;
     // Fields of the base types first, then this type's.
     std::vector<const FieldInfo*> allFields() const;

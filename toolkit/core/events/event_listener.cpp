@@ -35,7 +35,9 @@ void G_AddEventListener::OnTriggerEvent() {
         default:
             return;
     }
-    invoke("TriggerEvent", delayTime.Value());
+    // Raises can reach many listeners at once: look the operation up only once.
+    static const rim::OpInfo* const answer = staticType().findOp("TriggerEvent");
+    invoke(*answer, delayTime.Value());
 }
 
 void G_AddEventListener::TriggerEvent() {

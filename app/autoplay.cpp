@@ -1,6 +1,8 @@
 #include "app/autoplay.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "app/script_player.h"
@@ -114,6 +116,10 @@ void Autoplay::beforeFrame(rim::Runtime& rt) {
         case S::level_started: {
             game::PlayerController* car = game::PlayerController::Instance.get();
             if (!car) return;
+            if (std::getenv("AP_DEBUG") && rt.time().frameCount() % 15 == 0) {
+                rim::Vec3 p = car->transform().position();
+                std::fprintf(stderr, "DBG t=%.2f z=%.1f x=%.2f y=%.2f wheel=%.2f\n", rt.time().time(), p.z, p.x, p.y, car->wheelCurrentScale);
+            }
             float target = chooseLaneX(rt, *car);
             float dx = target - car->transform().position().x;
             // A finger kept down, moved a little each frame: the per-frame movement steers.

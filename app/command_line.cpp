@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -9,30 +11,95 @@ namespace app {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+bool wholeNumber(const std::string& s, long long& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return !s.empty() && ec == std::errc() && p == end;
+}
+
+bool finiteNumber(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return !s.empty() && ec == std::errc() && p == end && std::isfinite(out);
+}
+
+// A whole number within [lo, hi], told apart from text that is no number at all.
+CLI::Validator wholeIn(long long lo, long long hi) {
+    return CLI::Validator(
+        [lo, hi](std::string& s) -> std::string {
+            long long v = 0;
+            if (!wholeNumber(s, v)) return "'" + s + "' is not a whole number";
+            if (v < lo || v > hi)
+                return "'" + s + "' is out of range (" + std::to_string(lo) + " to " +
+                       std::to_string(hi) + ")";
+            return {};
+        },
+        "INT in [" + std::to_string(lo) + " - " + std::to_string(hi) + "]");
+}
+
+CLI::Validator positiveSeconds() {
+    return CLI::Validator(
+        [](std::string& s) -> std::string {
+            double v = 0;
+            if (!finiteNumber(s, v)) return "'" + s + "' is not a number";
+            if (v <= 0) return "'" + s + "' must be above 0";
+            return {};
+        },
+        "SECONDS > 0");
+}
+
+// A file the program will create: its folder must exist and it must not be a folder.
+CLI::Validator newFile() {
+    return CLI::Validator(
+        [](std::string& s) -> std::string {
+            if (s.empty()) return "an empty path";
+            std::error_code ec;
+            fs::path p(s);
+            if (fs::is_directory(p, ec)) return "'" + s + "' is a folder, not a file";
+            fs::path dir = p.parent_path();
+            if (!dir.empty() && !fs::is_directory(dir, ec))
+                return "the folder of '" + s + "' does not exist";
+            return {};
+        },
+        "FILE");
+}
+
+// A folder that exists or can be made: no plain file in its place.
+CLI::Validator folder() {
+    return CLI::Validator(
+        [](std::string& s) -> std::string {
+            if (s.empty()) return "an empty path";
+            std::error_code ec;
+            for (fs::path p(s); !p.empty(); p = p.parent_path()) {
+                if (fs::exists(p, ec) && !fs::is_directory(p, ec))
+                    return "'" + p.string() + "' is a file, not a folder";
+                if (p == p.parent_path()) break;
+            }
+            return {};
+        },
+        "DIR");
+}
+
 // Values that must be checked beyond what their C++ type says.
 void checkPrefsValue(const PrefsOptions& p) {
     if (p.action != "set") return;
+    if (p.key.empty()) throw CLI::ValidationError("KEY", "the key is empty");
     if (p.type == "int") {
-        size_t used = 0;
         long long v = 0;
-        try {
-            v = std::stoll(p.value, &used, 10);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used != p.value.size() || p.value.empty() || v < INT32_MIN || v > INT32_MAX)
+        if (!wholeNumber(p.value, v) || v < INT32_MIN || v > INT32_MAX)
             throw CLI::ValidationError("VALUE", "'" + p.value + "' is not a 32-bit integer");
     } else if (p.type == "float") {
-        size_t used = 0;
-        float v = 0;
-        try {
-            v = std::stof(p.value, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used != p.value.size() || p.value.empty() || !std::isfinite(v))
+        double v = 0;
+        if (!finiteNumber(p.value, v) || std::fabs(v) > 3.4028234663852886e38)
             throw CLI::ValidationError("VALUE", "'" + p.value + "' is not a finite number");
     }
+}
+
+void addSeed(CLI::App* app, std::optional<uint32_t>& seed) {
+    app->add_option("--seed", seed, "Seed for random numbers")
+        ->check(wholeIn(0, static_cast<long long>(UINT32_MAX)));
 }
 
 }  // namespace
@@ -42,36 +109,46 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     CLI::App root{"rimrush: swipe to steer, grow your wheels, smash the finish row"};
     root.require_subcommand(0, 1);
     root.fallthrough(false);
+    root.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return std::string("rimrush: ") + e.what() + "\nRun with --help for more information.\n";
+    });
 
     auto* play = root.add_subcommand("play", "Open the game in a window (the default)");
-    play->add_option("--data-dir", cl.play.dataDir, "Folder for the player's saved data");
+    play->add_option("--data-dir", cl.play.dataDir, "Folder for the player's saved data")
+        ->check(folder());
     play->add_option("--scene", cl.play.scene, "Scene to start: build-list name or index");
-    play->add_option("--width", cl.play.width, "Window width in pixels")->check(CLI::Range(64, 16384));
+    play->add_option("--width", cl.play.width, "Window width in pixels")->check(wholeIn(64, 16384));
     play->add_option("--height", cl.play.height, "Window height in pixels")
-        ->check(CLI::Range(64, 16384));
+        ->check(wholeIn(64, 16384));
     play->add_option("--frames", cl.play.frames, "Quit after N frames")
-        ->check(CLI::Range(int64_t{1}, int64_t{1} << 40));
-    play->add_option("--screenshot", cl.play.screenshot, "Write the last frame to this PNG file");
-    play->add_option("--seed", cl.play.seed, "Seed for random numbers");
+        ->check(wholeIn(1, int64_t{1} << 40));
+    play->add_option("--screenshot", cl.play.screenshot, "Write the last frame to this PNG file")
+        ->check(newFile());
+    addSeed(play, cl.play.seed);
 
     auto* run = root.add_subcommand("run", "Run the game without a window");
     bool headless = false;
-    run->add_flag("--headless", headless, "No window (the only mode of run)")->required();
-    run->add_option("--data-dir", cl.run.dataDir, "Folder for the player's saved data");
+    run->add_flag("--headless", headless, "No window (the only mode of run; required)");
+    run->add_option("--data-dir", cl.run.dataDir, "Folder for the player's saved data")
+        ->check(folder());
     run->add_option("--scene", cl.run.scene, "Scene to start: build-list name or index");
     run->add_option("--levels", cl.run.levels, "Stop after N finished levels")
-        ->check(CLI::Range(1, 1000000));
+        ->check(wholeIn(1, 1000000));
     run->add_flag("--autoplay", cl.run.autoplay, "Let the built-in driver play");
     run->add_option("--script", cl.run.script, "Scripted input file")->check(CLI::ExistingFile);
-    run->add_option("--trace", cl.run.trace, "Write what the game did as JSON lines");
-    run->add_option("--seed", cl.run.seed, "Seed for random numbers");
+    run->add_option("--trace", cl.run.trace, "Write what the game did as JSON lines")
+        ->check(newFile());
+    addSeed(run, cl.run.seed);
     run->add_option("--max-seconds", cl.run.maxSeconds, "Stop after T seconds of game time")
-        ->check(CLI::PositiveNumber);
+        ->check(positiveSeconds());
     run->add_flag("--stats", cl.run.stats, "Print frame statistics at the end");
 
     auto* prefs = root.add_subcommand("prefs", "Inspect and edit the player's stored values");
-    prefs->add_option("--data-dir", cl.prefs.dataDir, "Folder for the player's saved data");
+    prefs->add_option("--data-dir", cl.prefs.dataDir, "Folder for the player's saved data")
+        ->check(folder());
     prefs->require_subcommand(1);
+    // --data-dir may also follow the action.
+    prefs->fallthrough();
     prefs->add_subcommand("list", "List every key with its type and value");
     auto* get = prefs->add_subcommand("get", "Print one value");
     get->add_option("KEY", cl.prefs.key)->required();
@@ -89,6 +166,10 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
 
     try {
         root.parse(argc, argv);
+        // Checked here rather than with required(), so an unknown flag is named first.
+        if (*run && !headless)
+            throw CLI::ValidationError(
+                "--headless", "run needs it (for a window use `rimrush play`)");
         if (*prefs)
             for (auto* sub : prefs->get_subcommands()) cl.prefs.action = sub->get_name();
         checkPrefsValue(cl.prefs);

@@ -17,8 +17,22 @@
 #include "platform/services/json_lines_analytics.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/event_system.h"
+#include "platform/vehicle/vehicle_axis_source.h"
 
 namespace app {
+
+namespace {
+// The vehicle package's keyboard reading, when a scene switches it on, comes from the
+// engine's named axes.
+class InputAxes : public rim::VehicleAxisSource {
+public:
+    explicit InputAxes(rim::Runtime& rt) : rt_(rt) {}
+    float axis(std::string_view name) const override { return rim::Input::of(rt_).getAxis(name); }
+
+private:
+    rim::Runtime& rt_;
+};
+}  // namespace
 
 std::filesystem::path dataDirOf(const EngineConfig& config) {
     if (config.dataDir.empty()) return rim::defaultDataDir();
@@ -37,6 +51,7 @@ bool installEngine(rim::Runtime& rt, const EngineConfig& config) {
     if (config.seed) rt.random().seed(*config.seed);
 
     rim::installInput(rt);
+    rt.services().set<rim::VehicleAxisSource>(std::make_shared<InputAxes>(rt));
     rim::installPhysics(rt);
     rim::installPhysics2D(rt);
     rim::installNavigation(rt);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/input/key.h"
+
 namespace app {
 
 namespace {
@@ -32,6 +34,7 @@ std::vector<ScriptCommand> parseInputScript(const std::string& text, const std::
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
         std::vector<std::string> w = words(raw);
         if (w.empty()) continue;
@@ -81,6 +84,8 @@ std::vector<ScriptCommand> parseInputScript(const std::string& text, const std::
             arity(3, "key NAME down|up");
             c.kind = ScriptCommand::Kind::Key;
             c.name = w[1];
+            if (rim::keyFromName(c.name) == rim::Key::None)
+                fail("expected a key name such as Space, A, LeftArrow or Return");
             if (w[2] != "down" && w[2] != "up") fail("expected \"down\" or \"up\"");
             c.on = w[2] == "down";
         } else if (verb == "autoplay") {

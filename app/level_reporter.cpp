@@ -18,8 +18,12 @@ void LevelReporter::afterFrame(rim::Runtime& rt) {
     game::GameManager* gm = game::GameManager::Instance.get();
     if (!gm) return;
     auto* prefs = rt.services().get<rim::PrefsStore>();
-    if (gm != manager_) {
-        // A new level scene: remember where it started.
+    using S = game::GameManager::GameState;
+    // A new level scene: another manager, or (should the new one sit where the old one
+    // was) a finished level's manager that is playing again.
+    bool again = reported_ && gm->currentGameState != S::level_complete &&
+                 gm->currentGameState != S::level_failed;
+    if (gm != manager_ || again) {
         manager_ = gm;
         reported_ = false;
         display_ = game::LoadSceneController::_currentDisplayIndex;
@@ -27,7 +31,6 @@ void LevelReporter::afterFrame(rim::Runtime& rt) {
         startTime_ = rt.time().timeAsDouble();
         moneyBefore_ = prefs ? prefs->getFloat("Money") : 0.0f;
     }
-    using S = game::GameManager::GameState;
     if (reported_ || (gm->currentGameState != S::level_complete &&
                       gm->currentGameState != S::level_failed))
         return;

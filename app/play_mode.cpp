@@ -40,6 +40,13 @@ rim::Vec2 toScreen(SDL_Window* w, int x, int y, int drawW, int drawH) {
     return {static_cast<float>(x) * sx, static_cast<float>(drawH) - static_cast<float>(y) * sy};
 }
 
+int refreshRate(SDL_Window* w) {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(w);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 struct GlWindow {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -71,6 +78,8 @@ struct GlWindow {
 }  // namespace
 
 int runPlay(const PlayOptions& o) {
+    int startScene = resolveStartScene(o.scene);
+    if (startScene < 0) return 2;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "rimrush: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -98,18 +107,20 @@ int runPlay(const PlayOptions& o) {
         cfg.seed = o.seed;
         cfg.audio = audio;
         cfg.haptics = haptics;
-        if (!installEngine(rt, cfg) || !loadStartScene(rt, o.scene)) {
+        if (!installEngine(rt, cfg)) {
             SDL_Quit();
             return 1;
         }
+        rt.loadScene(startScene);
         rim::InputInjector& in = injectorOf(rt);
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win.window, &dw, &dh);
         in.setScreenSize(dw, dh);
         rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
 
-        Uint64 freq = SDL_GetPerformanceFrequency();
+        const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
+        Uint64 deadline = last;
         bool running = true;
         for (int64_t frame = 0; running && !rt.quitRequested(); ++frame) {
             SDL_Event e;
@@ -173,12 +184,21 @@ int runPlay(const PlayOptions& o) {
             }
             SDL_GL_SwapWindow(win.window);
             if (lastFrame) running = false;
-            // Without vsync, pace to the scene's frame rate (60 by default).
+            // Pace to the scene's frame rate (60 by default). When vsync runs at that rate the
+            // swap has already waited; a lower target, a faster display or no vsync waits here.
             int fps = rt.time().targetFrameRate() > 0 ? rt.time().targetFrameRate() : 60;
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-            double budget = 1.0 / fps;
-            if (SDL_GL_GetSwapInterval() == 0 && spent < budget)
-                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            const Uint64 budget = freq / static_cast<Uint64>(fps);
+            deadline += budget;
+            Uint64 after = SDL_GetPerformanceCounter();
+            if (after + budget < deadline || after > deadline + budget) deadline = after;  // stalled
+            bool vsyncPaces = SDL_GL_GetSwapInterval() != 0 && refreshRate(win.window) > 0 &&
+                              refreshRate(win.window) <= fps + 1;
+            if (!vsyncPaces && after < deadline) {
+                Uint64 ms = (deadline - after) * 1000 / freq;
+                if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
+                while (SDL_GetPerformanceCounter() < deadline) {
+                }
+            }
         }
     }
     SDL_Quit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/input_script.h"
@@ -14,15 +15,24 @@ namespace app {
 // before each frame.
 class ScriptPlayer {
 public:
+    // How long a tap waits for its target to show before the line is skipped (game seconds).
+    static constexpr double kTapPatience = 10.0;
+
     explicit ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
 
     void beforeFrame(rim::Runtime& rt, float frameTime);
-    bool finished() const { return next_ >= commands_.size() && !swiping_ && waitLeft_ <= 0; }
+    bool finished() const {
+        return next_ >= commands_.size() && !swiping_ && !releaseTap_ && !tapPending_ &&
+               waitLeft_ <= 0;
+    }
     bool quitRequested() const { return quit_; }
     // Set by "autoplay on|off".
     bool autoplay() const { return autoplay_; }
 
 private:
+    // True when this frame's input is spoken for.
+    bool busy(rim::Runtime& rt, float dt);
+
     std::vector<ScriptCommand> commands_;
     size_t next_ = 0;
     double waitLeft_ = 0;
@@ -33,11 +43,15 @@ private:
     bool quit_ = false;
     bool autoplay_ = false;
     bool releaseTap_ = false;
+    bool tapPending_ = false;  // waiting for the tap's target to show
+    double tapWaited_ = 0;
+    const ScriptCommand* tap_ = nullptr;
     float tapX_ = 0, tapY_ = 0;
 };
 
 // Where a named widget or object shows on screen (pixels, bottom-left origin); false when
-// no active object of that name is visible.
+// nothing active of that name is visible. A name that no object has may be the text of a
+// label: then the button around it (or the label itself) is the target.
 bool screenPositionOf(rim::Runtime& rt, const std::string& name, float& x, float& y);
 
 }  // namespace app

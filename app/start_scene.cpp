@@ -2,38 +2,40 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
-#include "platform/core/runtime.h"
+#include "platform/core/scenes/build_list.h"
+#include "platform/core/scenes/content_root.h"
 
 namespace app {
 
-bool loadStartScene(rim::Runtime& rt, const std::string& scene) {
-    int count = rt.sceneCountInBuild();
+int resolveStartScene(const std::string& scene) {
+    std::optional<rim::ContentRoot> root = rim::ContentRoot::find();
+    if (!root) {
+        std::fprintf(stderr,
+                     "rimrush: the content folder was not found (set RIMRUSH_CONTENT to its path)\n");
+        return -1;
+    }
+    std::vector<rim::SceneFileError> errors;
+    rim::BuildList list = rim::BuildList::read(*root, errors);
+    int count = list.count();
     if (count == 0) {
-        std::fprintf(stderr, "rimrush: the build list holds no scenes\n");
-        return false;
+        std::fprintf(stderr, "rimrush: the build list in %s holds no scenes\n",
+                     root->folder().string().c_str());
+        return -1;
     }
-    if (scene.empty()) {
-        rt.loadScene(0);
-        return true;
-    }
+    if (scene.empty()) return 0;
     int index = -1;
     auto [p, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-    bool numeric = ec == std::errc() && p == scene.data() + scene.size();
-    if (!numeric) {
-        for (int i = 0; i < count; ++i) {
-            std::string name = rt.sceneSource()->sceneName(i);
-            // By its name or by its path in the build list.
-            if (name == scene || name.substr(name.rfind('/') + 1) == scene) index = i;
-        }
-    }
+    if (ec != std::errc() || p != scene.data() + scene.size()) index = list.indexOf(scene);
     if (index < 0 || index >= count) {
-        std::fprintf(stderr, "rimrush: --scene %s: no such scene (the build holds %d, 0 to %d)\n",
-                     scene.c_str(), count, count - 1);
-        return false;
+        std::string names;
+        for (int i = 0; i < count; ++i) names += (i ? ", " : "") + list.name(i);
+        std::fprintf(stderr, "rimrush: --scene %s: no such scene (the build holds %d: %s)\n",
+                     scene.c_str(), count, names.c_str());
+        return -1;
     }
-    rt.loadScene(index);
-    return true;
+    return index;
 }
 
 }  // namespace app

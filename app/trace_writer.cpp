@@ -1,5 +1,6 @@
 #include "app/trace_writer.h"
 
+#include "platform/audio/audio_system.h"
 #include "platform/core/runtime.h"
 #include "platform/services/analytics.h"
 #include "platform/services/haptics.h"
@@ -68,6 +69,41 @@ private:
     TraceWriter& trace_;
 };
 
+// Sounds started, by clip; stops, pauses and volume changes go straight through.
+class TracingAudio : public rim::AudioOutput {
+public:
+    TracingAudio(std::shared_ptr<rim::AudioOutput> inner, TraceWriter& trace)
+        : inner_(std::move(inner)), trace_(trace) {}
+    void play(const rim::AudioPlayback& p) override {
+        trace_.write("audio", {{"clip", p.clipName},
+                               {"source", p.source},
+                               {"volume", p.volume},
+                               {"loop", p.loop},
+                               {"one_shot", p.oneShot}});
+        inner_->play(p);
+    }
+    void stop(uint32_t voice) override { inner_->stop(voice); }
+    void setPaused(uint32_t voice, bool paused) override { inner_->setPaused(voice, paused); }
+    void setVolume(uint32_t voice, float volume) override { inner_->setVolume(voice, volume); }
+
+private:
+    std::shared_ptr<rim::AudioOutput> inner_;
+    TraceWriter& trace_;
+};
+
+// Puts a tracing output in front of the installed sound service's output. The service
+// keeps no handle others hold, so a fresh one over the same content folder replaces it;
+// the old one lives on inside the wrapper as the owner of its output.
+void traceAudio(rim::Runtime& rt, TraceWriter& trace) {
+    std::shared_ptr<rim::AudioSystem> old = rt.services().shared<rim::AudioSystem>();
+    if (!old) return;
+    std::shared_ptr<rim::AudioOutput> inner(old, &old->output());
+    rim::AudioSystem& now =
+        rim::installAudio(rt, std::make_shared<TracingAudio>(inner, trace), old->contentRoot());
+    now.setMasterVolume(old->masterVolume());
+    now.setPaused(old->paused());
+}
+
 }  // namespace
 
 TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::trunc) {}
@@ -80,6 +116,7 @@ void TraceWriter::attach(rim::Runtime& rt) {
     rt.services().set<rim::Analytics>(std::make_shared<TracingAnalytics>(analytics, *this));
     auto haptics = rt.services().shared<rim::Haptics>();
     rt.services().set<rim::Haptics>(std::make_shared<TracingHaptics>(haptics, *this));
+    traceAudio(rt, *this);
     prefs_ = rt.services().get<rim::PrefsStore>();
     if (prefs_) prefs_->setObserver(this);
     rim::Log::addObserver(this);
@@ -93,11 +130,12 @@ void TraceWriter::detach() {
 }
 
 void TraceWriter::write(const std::string& event, nlohmann::json fields) {
-    if (!out_ || writing_) return;
+    // Nothing after detach: the run is over and the runtime is being torn down.
+    if (!out_ || writing_ || !rt_) return;
     writing_ = true;  // a log line raised while writing must not recurse
     nlohmann::json line = nlohmann::json::object();
-    line["frame"] = rt_ ? rt_->time().frameCount() : 0;
-    line["time"] = rt_ ? rt_->time().timeAsDouble() : 0.0;
+    line["frame"] = rt_->time().frameCount();
+    line["time"] = rt_->time().timeAsDouble();
     line["event"] = event;
     for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
     out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -42,3 +42,24 @@ void SdlHaptics::play(rim::HapticPattern p) {
 }
 
 }  // namespace app
+
+namespace app {
+
+void SdlHaptics::feedback(rim::HapticFeedback kind) {
+    rim::HapticsRecorder::feedback(kind);
+    if (!feedbackEnabled()) return;
+    using F = rim::HapticFeedback;
+    switch (kind) {
+        case F::Default:
+        case F::Vibrate: rumble(0x6000, 0x6000, 80); break;
+        case F::Failure: rumble(0xC000, 0x6000, 250); break;
+        case F::Success: rumble(0x4000, 0x8000, 120); break;
+        case F::Warning: rumble(0x8000, 0x8000, 150); break;
+        case F::Selection: rumble(0x1000, 0x3000, 20); break;
+        case F::Light: rumble(0x2000, 0x4000, 30); break;
+        case F::Medium: rumble(0x5000, 0x7000, 45); break;
+        case F::Heavy: rumble(0xA000, 0xC000, 70); break;
+    }
+}
+
+}  // namespace app

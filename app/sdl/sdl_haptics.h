@@ -13,6 +13,7 @@ public:
     SdlHaptics();
     ~SdlHaptics() override;
     void play(rim::HapticPattern pattern) override;
+    void feedback(rim::HapticFeedback kind) override;
     // Opens or drops pads as they come and go.
     void onDeviceEvent(const SDL_Event& e);
 

@@ -59,17 +59,16 @@ struct Level {
             float a = 2 * mathf::kPi * static_cast<float>(pile) / 10.0f;
             SceneObject& o = scene.createObject("Brick" + std::to_string(i));
             o.setLayer(13);
-            o.transform().setPosition(
-                {12 * std::sin(a) + 0.05f * static_cast<float>(level % 3), 0.3f + 0.61f * level,
-                 12 * std::cos(a)});
+            o.transform().setPosition({12 * std::sin(a) + 0.05f * static_cast<float>(level % 3),
+                                       0.3f + 0.61f * level, 12 * std::cos(a)});
             o.addComponent<BoxCollider>()->size = {1.2f, 0.6f, 0.6f};
             Rigidbody* rb = o.addComponent<Rigidbody>();
             rb->mass = 5;
             rb->drag = 2;
             loose.push_back(rb);
         }
-        VehicleInputController& input = *scene.createObject("VehicleInput")
-                                              .addComponent<VehicleInputController>();
+        VehicleInputController& input =
+            *scene.createObject("VehicleInput").addComponent<VehicleInputController>();
         input.throttleInput = 0.7f;
         input.steeringInput = 0.165f;  // circles the loop
         CarSpec car;
@@ -113,8 +112,8 @@ void BM_TickLevelScene(benchmark::State& state) {
     std::chrono::duration<double, std::micro> d = std::chrono::steady_clock::now() - start;
     double perTick = state.iterations() ? d.count() / static_cast<double>(state.iterations()) : 0;
     state.counters["vs_empty"] = baseline > 0 ? perTick / baseline : 0;
-    state.counters["contact_pairs"] = static_cast<double>(
-        level.rt->service<PhysicsWorld>()->contactPairCount());
+    state.counters["contact_pairs"] =
+        static_cast<double>(level.rt->service<PhysicsWorld>()->contactPairCount());
 }
 BENCHMARK(BM_TickLevelScene)->Unit(benchmark::kMicrosecond);
 

@@ -374,7 +374,7 @@ void Runtime::loadScene(int buildIndex, LoadSceneMode mode) {
                    " cannot be loaded: the build holds " + std::to_string(count) + " scenes");
         return;
     }
-    pendingLoads_.push_back({buildIndex, mode});
+    pendingLoads_.push_back({buildIndex, mode, {}, {}});
 }
 
 void Runtime::loadScene(std::string_view name, LoadSceneMode mode) {
@@ -394,11 +394,21 @@ void Runtime::processPendingLoads() {
     for (const PendingLoad& l : loads) loadNow(l);
 }
 
+void Runtime::loadSceneWith(std::string name, std::function<bool(Runtime&, Scene&)> build,
+                            LoadSceneMode mode) {
+    pendingLoads_.push_back({-1, mode, std::move(name), std::move(build)});
+}
+
 bool Runtime::loadNow(const PendingLoad& load) {
-    if (!source_) return false;
-    auto scene =
-        std::make_unique<Scene>(*this, source_->sceneName(load.buildIndex), load.buildIndex);
-    if (!source_->build(*this, *scene, load.buildIndex)) return false;  // running scene kept
+    std::unique_ptr<Scene> scene;
+    if (load.build) {
+        scene = std::make_unique<Scene>(*this, load.name, -1);
+        if (!load.build(*this, *scene)) return false;  // running scene kept
+    } else {
+        if (!source_) return false;
+        scene = std::make_unique<Scene>(*this, source_->sceneName(load.buildIndex), load.buildIndex);
+        if (!source_->build(*this, *scene, load.buildIndex)) return false;  // running scene kept
+    }
 
     if (load.mode == LoadSceneMode::Single) {
         while (!scenes_.empty()) unloadScene(*scenes_.front());

@@ -85,6 +85,10 @@ public:
     // Carried out at the start of the next frame. Unknown indices are refused and logged.
     void loadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     void loadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // A scene that is not in the build list (build index -1), filled by `build` at the
+    // start of the next frame like any other load; a false result keeps the running scenes.
+    void loadSceneWith(std::string name, std::function<bool(Runtime&, Scene&)> build,
+                       LoadSceneMode mode = LoadSceneMode::Single);
     bool hasPendingLoad() const { return !pendingLoads_.empty(); }
     // Carries out pending loads now (the frame does this first).
     void processPendingLoads();
@@ -135,6 +139,8 @@ private:
     struct PendingLoad {
         int buildIndex;
         LoadSceneMode mode;
+        std::string name;                                // with `build`: the scene's name
+        std::function<bool(Runtime&, Scene&)> build;     // set for scenes outside the build
     };
     struct TimedDestroy {
         double due;

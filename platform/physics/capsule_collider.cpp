@@ -17,8 +17,7 @@ RIM_REGISTER(CapsuleCollider, Collider, "CapsuleCollider") {
     t.field("direction", &CapsuleCollider::direction);
 }
 
-void CapsuleCollider::scaledDimensions(Vec3 scale, float& r, float& halfSegment,
-                                       int& axis) const {
+void CapsuleCollider::scaledDimensions(Vec3 scale, float& r, float& halfSegment, int& axis) const {
     axis = std::clamp(direction, 0, 2);
     float across = 0;
     for (int i = 0; i < 3; ++i)

@@ -51,8 +51,12 @@ Vec3 Collider::closestPoint(Vec3 position) const {
     return centre + rotation * closestPointLocal(local, scale);
 }
 
-Vec3 absScale(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
+Vec3 absScale(Vec3 s) {
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
 
-float maxComponent(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
+float maxComponent(Vec3 v) {
+    return std::max(v.x, std::max(v.y, v.z));
+}
 
 }  // namespace rim

@@ -20,7 +20,8 @@ public:
 
     // The material of colliders that name none.
     static const PhysicMaterial& defaultMaterial();
-    static float combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB);
+    static float combine(float a, PhysicMaterialCombine modeA, float b,
+                         PhysicMaterialCombine modeB);
 };
 
 }  // namespace rim

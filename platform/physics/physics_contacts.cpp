@@ -25,15 +25,19 @@ constexpr float kTouching = 0.01f;
 enum class Moment { Enter, Stay, Exit };
 
 const char* triggerMoment(Moment m) {
-    return m == Moment::Enter ? "OnTriggerEnter" : m == Moment::Stay ? "OnTriggerStay"
-                                                                     : "OnTriggerExit";
+    return m == Moment::Enter  ? "OnTriggerEnter"
+           : m == Moment::Stay ? "OnTriggerStay"
+                               : "OnTriggerExit";
 }
 const char* collisionMoment(Moment m) {
-    return m == Moment::Enter ? "OnCollisionEnter"
-                              : m == Moment::Stay ? "OnCollisionStay" : "OnCollisionExit";
+    return m == Moment::Enter  ? "OnCollisionEnter"
+           : m == Moment::Stay ? "OnCollisionStay"
+                               : "OnCollisionExit";
 }
 
-auto key(const PairState& p) { return std::make_tuple(p.lo, p.hi, p.trigger); }
+auto key(const PairState& p) {
+    return std::make_tuple(p.lo, p.hi, p.trigger);
+}
 
 bool live(const Ref<Collider>& ref, uint32_t serial) {
     Collider* c = ref.get();
@@ -98,7 +102,8 @@ void PhysicsWorld::Impl::gatherContacts() {
         const detail::Actor* a0 = detail::actorOf(m->getBody0());
         const detail::Actor* a1 = detail::actorOf(m->getBody1());
         if (!a0 || !a1) continue;
-        bool trigger = a0->kind == detail::ActorKind::Trigger || a1->kind == detail::ActorKind::Trigger;
+        bool trigger =
+            a0->kind == detail::ActorKind::Trigger || a1->kind == detail::ActorKind::Trigger;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             if (p.getDistance() > kTouching) continue;
@@ -181,7 +186,8 @@ void PhysicsWorld::Impl::deliverContacts() {
 
     size_t i = 0, j = 0;
     while (i < previousPairs.size() || j < pairs.size()) {
-        if (j == pairs.size() || (i < previousPairs.size() && key(previousPairs[i]) < key(pairs[j]))) {
+        if (j == pairs.size() ||
+            (i < previousPairs.size() && key(previousPairs[i]) < key(pairs[j]))) {
             deliver(previousPairs[i++], Moment::Exit);
         } else if (i == previousPairs.size() || key(pairs[j]) < key(previousPairs[i])) {
             deliver(pairs[j++], Moment::Enter);

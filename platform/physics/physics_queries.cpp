@@ -24,7 +24,8 @@ struct QueryFilter {
     const Actor* ignore = nullptr;
 
     bool accepts(const btBroadphaseProxy* proxy) const {
-        const Actor* a = detail::actorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const Actor* a =
+            detail::actorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!a || a == ignore || !a->hasShape()) return false;
         if (a->kind == ActorKind::Trigger && !triggers) return false;
         return (a->layerBits & mask) != 0;
@@ -112,7 +113,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         if (cp.getDistance() > 0) return 0;
         const btCollisionObjectWrapper* other = w0->getCollisionObject() == query ? w1 : w0;
         auto* c = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
-        if (!c || !layers::inMask(static_cast<int>(filter.mask), c->sceneObject().layer())) return 0;
+        if (!c || !layers::inMask(static_cast<int>(filter.mask), c->sceneObject().layer()))
+            return 0;
         if (std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
         return 0;
     }
@@ -162,8 +164,9 @@ void PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, std::vector<RaycastHi
     cast.filter = {static_cast<uint32_t>(layerMask), impl_->hitTriggers(q), nullptr};
     cast.all = &hits;
     cast.run(impl_->broadphase);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit,

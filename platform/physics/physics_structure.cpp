@@ -45,7 +45,8 @@ btVector3 bodyInertia(const Actor& a, float mass) {
 
 bool isIdentity(const btTransform& t) {
     const btQuaternion q = t.getRotation();
-    return t.getOrigin().length2() < 1e-12f && btFabs(q.x()) + btFabs(q.y()) + btFabs(q.z()) < 1e-6f;
+    return t.getOrigin().length2() < 1e-12f &&
+           btFabs(q.x()) + btFabs(q.y()) + btFabs(q.z()) < 1e-6f;
 }
 
 }  // namespace
@@ -151,7 +152,8 @@ void PhysicsWorld::Impl::place(Collider& c) {
     btTransform pose = colliderWorldPose(c);
     o.setWorldTransform(pose);
     o.setInterpolationWorldTransform(pose);
-    int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    int flags =
+        btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
     // Triggers stay awake so that sleeping bodies are still seen inside them.
@@ -170,7 +172,7 @@ void PhysicsWorld::Impl::unplace(Collider& c) {
     s.actor = nullptr;
     s.childIndex = -1;
     if (a->kind == ActorKind::Body) {
-        a->children.erase(std::find(a->children.begin(), a->children.end(), &c));
+        eraseValue(a->children, &c);
         // At once: the compound must not keep a shape its collider may free.
         rebuildBody(*a->body);
         return;
@@ -235,7 +237,7 @@ void PhysicsWorld::Impl::destroyBody(Rigidbody& rb) {
         c->physicsSlot().childIndex = -1;
     }
     a.children.clear();
-    bodies.erase(std::find(bodies.begin(), bodies.end(), &rb));
+    eraseValue(bodies, &rb);
     s.world = nullptr;  // from here on findBody passes over it
     beginBatch();
     // Its colliders become static or join a body further up; its triggers stop riding it.
@@ -274,8 +276,8 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody& rb) {
         weighted += centre * v;
         volume += v;
     }
-    Vec3 com = rb.automaticCenterOfMass ? (volume > 0 ? weighted / volume : Vec3{})
-                                        : rb.centerOfMass;
+    Vec3 com =
+        rb.automaticCenterOfMass ? (volume > 0 ? weighted / volume : Vec3{}) : rb.centerOfMass;
 
     auto compound = std::make_unique<btCompoundShape>();
     for (size_t i = 0; i < a.children.size(); ++i) {
@@ -388,16 +390,17 @@ void PhysicsWorld::Impl::applySettings(Rigidbody& rb) {
     if (rb.constraints != s.constraints) {
         s.constraints = rb.constraints;
         using RC = RigidbodyConstraints;
-        body->setLinearFactor(
-            axisFactors(rb.constraints, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
-        body->setAngularFactor(
-            axisFactors(rb.constraints, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
+        body->setLinearFactor(axisFactors(rb.constraints, RC::FreezePositionX, RC::FreezePositionY,
+                                          RC::FreezePositionZ));
+        body->setAngularFactor(axisFactors(rb.constraints, RC::FreezeRotationX, RC::FreezeRotationY,
+                                           RC::FreezeRotationZ));
         body->activate(true);
     }
     if (rb.collisionDetectionMode != s.collisionDetectionMode) {
         s.collisionDetectionMode = rb.collisionDetectionMode;
         // Bullet sweeps only bodies with a single convex shape (see Actor::direct).
-        if (rb.collisionDetectionMode == CollisionDetectionMode::Continuous && !a.children.empty()) {
+        if (rb.collisionDetectionMode == CollisionDetectionMode::Continuous &&
+            !a.children.empty()) {
             btVector3 lo, hi;
             body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
             btVector3 size = hi - lo;

@@ -82,8 +82,8 @@ void PhysicsWorld::Impl::syncColliders() {
                 const Transform& bt = a.body->transform();
                 Quat inverse = Quat::inverse(bt.rotation());
                 Vec3 centre = inverse * (t.transformPoint(c.shapeCenter()) - bt.position());
-                btTransform local = toBt(centre - a.body->physicsSlot().comOffset,
-                                         inverse * t.rotation());
+                btTransform local =
+                    toBt(centre - a.body->physicsSlot().comOffset, inverse * t.rotation());
                 a.compound->updateChildTransform(s.childIndex, local, true);
                 world.updateSingleAabb(a.object.get());
             } else {

@@ -11,10 +11,13 @@ SceneObject& Collision::gameObject() const {
     return rigidbody ? rigidbody->sceneObject() : collider->sceneObject();
 }
 
-Transform& Collision::transform() const { return gameObject().transform(); }
+Transform& Collision::transform() const {
+    return gameObject().transform();
+}
 
 const ContactPoint& Collision::getContact(int index) const {
-    if (index < 0 || index >= contactCount) throwIndexError(index, static_cast<size_t>(contactCount));
+    if (index < 0 || index >= contactCount)
+        throwIndexError(index, static_cast<size_t>(contactCount));
     return contacts[index];
 }
 

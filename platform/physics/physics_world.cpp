@@ -33,8 +33,8 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     const PhysicMaterial& m1 = materialOf(w1);
     cp.m_combinedFriction = PhysicMaterial::combine(m0.dynamicFriction, m0.frictionCombine,
                                                     m1.dynamicFriction, m1.frictionCombine);
-    cp.m_combinedRestitution = PhysicMaterial::combine(m0.bounciness, m0.bounceCombine,
-                                                       m1.bounciness, m1.bounceCombine);
+    cp.m_combinedRestitution =
+        PhysicMaterial::combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
     return true;
 }
 
@@ -47,7 +47,9 @@ bool childPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
                           c1->sceneObject().layer());
 }
 
-bool validLayer(int layer) { return layer >= 0 && layer < 32; }
+bool validLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 }
 
 namespace {
-bool moves(const Actor& a) { return a.body && !a.body->physicsSlot().isKinematic; }
+bool moves(const Actor& a) {
+    return a.body && !a.body->physicsSlot().isKinematic;
+}
 }  // namespace
 
 bool PairFilter::allowed(const Actor& a, const Actor& b) const {
@@ -104,7 +108,8 @@ PhysicsWorld::Impl::~Impl() {
     }
     for (Collider* c : colliders) {
         ColliderSlot& s = c->physicsSlot();
-        if (s.ownActor && s.ownActor->inWorld) world.removeCollisionObject(s.ownActor->object.get());
+        if (s.ownActor && s.ownActor->inWorld)
+            world.removeCollisionObject(s.ownActor->object.get());
     }
     for (Rigidbody* rb : bodies) {
         BodySlot& s = rb->physicsSlot();
@@ -124,7 +129,9 @@ PhysicsWorld::Impl::~Impl() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::onFixedStep(Runtime&, float dt) { step(dt); }
+void PhysicsWorld::onFixedStep(Runtime&, float dt) {
+    step(dt);
+}
 
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0.0f)) return;
@@ -147,7 +154,9 @@ void PhysicsWorld::syncTransforms() {
     impl_->syncColliders();
 }
 
-Vec3 PhysicsWorld::gravity() const { return fromBt(impl_->world.getGravity()); }
+Vec3 PhysicsWorld::gravity() const {
+    return fromBt(impl_->world.getGravity());
+}
 
 void PhysicsWorld::setGravity(Vec3 g) {
     impl_->world.setGravity(toBt(g));
@@ -190,11 +199,15 @@ int PhysicsWorld::collisionMask(int layer) const {
     return validLayer(layer) ? static_cast<int>(impl_->layerMatrix[layer]) : 0;
 }
 
-size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size();
+}
 size_t PhysicsWorld::colliderCount() const {
     return impl_->colliders.size() + impl_->wheels.size();
 }
-size_t PhysicsWorld::contactPairCount() const { return impl_->previousPairs.size(); }
+size_t PhysicsWorld::contactPairCount() const {
+    return impl_->previousPairs.size();
+}
 
 // ---- registration -----------------------------------------------------------------------
 
@@ -216,10 +229,10 @@ void PhysicsWorld::removeCollider(Collider& c) {
     if (s.world != this) return;
     Impl& m = *impl_;
     if (c.isWheel()) {
-        m.wheels.erase(std::find(m.wheels.begin(), m.wheels.end(), &c));
+        eraseValue(m.wheels, static_cast<const WheelCollider*>(&c));
     } else {
         m.unplace(c);
-        m.colliders.erase(std::find(m.colliders.begin(), m.colliders.end(), &c));
+        eraseValue(m.colliders, &c);
     }
     s.shape.reset();
     s.ownActor.reset();

@@ -125,6 +125,16 @@ struct PhysicsWorld::Impl {
     bool hitTriggers(QueryTriggerInteraction q) const;
 };
 
+// Removes one value from a list, keeping the order of the rest.
+template <class T>
+void eraseValue(std::vector<T*>& list, const T* value) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (*it == value) {
+            list.erase(it);
+            return;
+        }
+}
+
 // Body pose helpers shared by the structure and sync code.
 btTransform colliderWorldPose(const Collider& c);
 btTransform bodyObjectPose(const Rigidbody& rb);

@@ -49,7 +49,8 @@ namespace {
 
 Vec3 masked(Vec3 v, RigidbodyConstraints c, RigidbodyConstraints firstAxis) {
     for (int axis = 0; axis < 3; ++axis)
-        if (hasConstraint(c, static_cast<RigidbodyConstraints>(static_cast<int>(firstAxis) << axis)))
+        if (hasConstraint(c,
+                          static_cast<RigidbodyConstraints>(static_cast<int>(firstAxis) << axis)))
             v[axis] = 0;
     return v;
 }
@@ -81,7 +82,9 @@ void Rigidbody::setCenterOfMass(Vec3 localPoint) {
     automaticCenterOfMass = false;
 }
 
-void Rigidbody::resetCenterOfMass() { automaticCenterOfMass = true; }
+void Rigidbody::resetCenterOfMass() {
+    automaticCenterOfMass = true;
+}
 
 Vec3 Rigidbody::worldCenterOfMass() const {
     if (btRigidBody* b = bullet()) return fromBt(b->getCenterOfMassPosition());
@@ -217,7 +220,9 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     }
 }
 
-void Rigidbody::addRelativeForce(Vec3 force, ForceMode mode) { addForce(rotation() * force, mode); }
+void Rigidbody::addRelativeForce(Vec3 force, ForceMode mode) {
+    addForce(rotation() * force, mode);
+}
 
 void Rigidbody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
     btRigidBody* b = bullet();
@@ -267,8 +272,8 @@ void Rigidbody::addRelativeTorque(Vec3 torque, ForceMode mode) {
     addTorque(rotation() * torque, mode);
 }
 
-void Rigidbody::addExplosionForce(float force, Vec3 position, float radius,
-                                  float upwardsModifier, ForceMode mode) {
+void Rigidbody::addExplosionForce(float force, Vec3 position, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     btRigidBody* b = bullet();
     if (!b || slot_.isKinematic) return;
     Vec3 centre = fromBt(b->getCenterOfMassPosition());

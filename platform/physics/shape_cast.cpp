@@ -17,7 +17,9 @@ struct Ray {
 };
 
 // Keeps the nearer of two hits.
-bool better(bool found, const ShapeHit& best, btScalar t) { return !found || t < best.distance; }
+bool better(bool found, const ShapeHit& best, btScalar t) {
+    return !found || t < best.distance;
+}
 
 // Slab test against the box of half extents `h` centred on `c`.
 bool castBox(const Ray& r, const btVector3& c, const btVector3& h, ShapeHit& hit) {
@@ -197,8 +199,8 @@ bool castShape(const btCollisionShape& shape, const btTransform& pose, const btV
             } else {
                 btVector3 lo, hi;
                 hull.getAabb(btTransform::getIdentity(), lo, hi);
-                found = castBox(r, (lo + hi) * 0.5f, (hi - lo) * 0.5f + btVector3(radius, radius, radius),
-                                hit);
+                found = castBox(r, (lo + hi) * 0.5f,
+                                (hi - lo) * 0.5f + btVector3(radius, radius, radius), hit);
             }
             break;
         }

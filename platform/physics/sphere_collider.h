@@ -17,7 +17,9 @@ public:
     std::unique_ptr<btCollisionShape> createShape(Vec3 scale) const override;
     float shapeVolume(Vec3 scale) const override;
     Vec3 closestPointLocal(Vec3 p, Vec3 scale) const override;
-    bool shapeChanged() const override { return !(builtCenter_ == center && builtRadius_ == radius); }
+    bool shapeChanged() const override {
+        return !(builtCenter_ == center && builtRadius_ == radius);
+    }
     void markShapeBuilt() override {
         builtCenter_ = center;
         builtRadius_ = radius;

@@ -58,7 +58,9 @@ float WheelCollider::scaledRadius() const {
                     kMinExtent);
 }
 
-float WheelCollider::rpm() const { return state_.omega * 60.0f / (2.0f * mathf::kPi); }
+float WheelCollider::rpm() const {
+    return state_.omega * 60.0f / (2.0f * mathf::kPi);
+}
 
 void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
     const Transform& t = transform();
@@ -74,7 +76,9 @@ bool WheelCollider::getGroundHit(WheelHit& hit) const {
     return true;
 }
 
-std::unique_ptr<btCollisionShape> WheelCollider::createShape(Vec3) const { return nullptr; }
+std::unique_ptr<btCollisionShape> WheelCollider::createShape(Vec3) const {
+    return nullptr;
+}
 
 Vec3 WheelCollider::closestPointLocal(Vec3 p, Vec3 scale) const {
     float r = std::max(std::fabs(radius) * maxComponent(scale), kMinExtent);

@@ -21,7 +21,9 @@ constexpr float kRollingResistance = 0.01f;  // of the load
 // that the four wheels of a car do not overshoot each other through the body's yaw.
 constexpr float kLateralCancel = 0.5f;
 
-float sign(float v) { return v < 0 ? -1.0f : 1.0f; }
+float sign(float v) {
+    return v < 0 ? -1.0f : 1.0f;
+}
 
 // A force that at most stops `velocity` of a mass `m` within one step.
 float opposing(float wanted, float velocity, float m, float dt) {
@@ -59,8 +61,9 @@ void PhysicsWorld::Impl::simulateWheels(float dt) {
             Vec3 top = t.transformPoint(w->center) + up * r;
             RaycastHit hit;
             // From the top of the fully compressed tyre down to the bottom at full drop.
-            if (rayClosest(top, top - up * (2.0f * r + drop), self.collisionMask(w->sceneObject().layer()),
-                           false, rb->physicsSlot().actor.get(), &hit)) {
+            if (rayClosest(top, top - up * (2.0f * r + drop),
+                           self.collisionMask(w->sceneObject().layer()), false,
+                           rb->physicsSlot().actor.get(), &hit)) {
                 st.grounded = true;
                 st.travel = hit.distance - 2.0f * r;  // below zero: pressed past its stop
                 st.hit.point = hit.point;

@@ -25,8 +25,10 @@ BuiltCar buildCar(Scene& scene, const CarSpec& spec) {
 
     const char* names[4] = {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"};
     float x = spec.track * 0.5f, z = spec.wheelBase * 0.5f;
-    const Vec3 corners[4] = {{-x, spec.axleHeight, z}, {x, spec.axleHeight, z},
-                             {-x, spec.axleHeight, -z}, {x, spec.axleHeight, -z}};
+    const Vec3 corners[4] = {{-x, spec.axleHeight, z},
+                             {x, spec.axleHeight, z},
+                             {-x, spec.axleHeight, -z},
+                             {x, spec.axleHeight, -z}};
     for (int i = 0; i < 4; ++i) {
         SceneObject& o = scene.createObject(names[i]);
         o.setLayer(spec.layer);

@@ -18,9 +18,9 @@ struct CarSpec {
     float mass = 1200.0f;
     Vec3 bodySize{1.8f, 0.6f, 4.0f};
     float wheelRadius = 0.4f;
-    float track = 1.6f;       // distance between left and right wheels
-    float wheelBase = 2.6f;   // distance between front and rear axles
-    float axleHeight = -0.2f; // wheel centres below the body's origin
+    float track = 1.6f;        // distance between left and right wheels
+    float wheelBase = 2.6f;    // distance between front and rear axles
+    float axleHeight = -0.2f;  // wheel centres below the body's origin
     // Body-local. Low, so that tyre grip cannot tip the car over in a turn.
     Vec3 centerOfMass{0, -0.3f, 0};
     int layer = 0;

@@ -40,14 +40,18 @@ namespace {
 constexpr float kStandingSpeed = 0.5f;
 }  // namespace
 
+// Scenes may enable the input after the car; while none is found the search is
+// repeated now and then rather than every tick.
 void VehicleController::findInput() {
-    if (input) return;
+    if (input || searchDelay_-- > 0) return;
+    searchDelay_ = kSearchEvery;
     input = getComponent<VehicleInputController>();
     if (!input) input = runtime().findObjectOfType<VehicleInputController>();
 }
 
 void VehicleController::onEnable() {
     body_ = sceneObject().getComponentInParent<Rigidbody>();
+    searchDelay_ = 0;
     findInput();
 }
 
@@ -71,6 +75,7 @@ void VehicleController::holdRoll(WheelCollider* left, WheelCollider* right) {
 
 void VehicleController::fixedUpdate() {
     findInput();
+    if (!body_) body_ = sceneObject().getComponentInParent<Rigidbody>();
     VehicleInputController* in = input.get();
     float throttle = in ? std::clamp(in->throttleInput, -1.0f, 1.0f) : 0.0f;
     float steer = in ? std::clamp(in->steeringInput, -1.0f, 1.0f) : 0.0f;

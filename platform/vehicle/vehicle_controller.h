@@ -50,7 +50,9 @@ public:
 private:
     void findInput();
     void holdRoll(WheelCollider* left, WheelCollider* right);
+    static constexpr int kSearchEvery = 50;  // ticks
     Ref<Rigidbody> body_;
+    int searchDelay_ = 0;
 };
 
 }  // namespace rim

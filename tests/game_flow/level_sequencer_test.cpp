@@ -150,3 +150,72 @@ TEST(LevelNumberText, AcceptsOnlyDecimalIntegers) {
 
 }  // namespace
 }  // namespace game
+
+#include "game/flow/parameter_panel_control.h"
+#include "platform/ui/input_field.h"
+
+namespace game {
+namespace {
+
+struct Panel : ::testing::Test {
+    testing::FlowWorld w{25, [](rim::Scene&, int) {}};
+    ParameterPanelControl* panel = nullptr;
+    rim::InputField* field = nullptr;
+    void SetUp() override {
+        rim::Scene& s = w.rt->createScene("Panel", 0);
+        auto& o = s.createObject("Panel");
+        field = o.addComponent<rim::InputField>();
+        panel = o.addComponent<ParameterPanelControl>();
+        panel->levelNumberInput = field;
+        // The panel lives on across the loads it makes.
+        w.rt->dontDestroyOnLoad(o);
+    }
+};
+
+TEST_F(Panel, TypedLevelIsStoredAndLoaded) {
+    field->setText("7");
+    panel->LoadLevelFromInput();
+    w.step();
+    EXPECT_EQ(w.prefs->getInt("CurrentLevel"), 7);
+    EXPECT_EQ(w.build.loads.back(), 7);
+}
+
+TEST_F(Panel, TextThatIsNotANumberWritesAndLoadsNothing) {
+    w.prefs->setInt("CurrentLevel", 4);
+    for (const char* bad : {"4x", "1.5", " 3"}) {
+        field->setText(bad);
+        panel->LoadLevelFromInput();
+        w.step();
+        EXPECT_EQ(w.prefs->getInt("CurrentLevel"), 4) << bad;
+        EXPECT_TRUE(w.build.loads.empty()) << bad;
+    }
+}
+
+TEST_F(Panel, EmptyInputLoadsTheStoredLevelUnchanged) {
+    w.prefs->setInt("CurrentLevel", 9);
+    field->setText("");
+    panel->LoadLevelFromInput();
+    w.step();
+    EXPECT_EQ(w.build.loads.back(), 9);
+}
+
+TEST_F(Panel, OutOfBuildNumberLoadsSceneOne) {
+    for (int stored : {0, 25, 400, -2}) {
+        w.prefs->setInt("CurrentLevel", stored);
+        panel->LoadLevel();
+        w.step();
+        EXPECT_EQ(w.build.loads.back(), 1) << stored;
+        EXPECT_EQ(w.prefs->getInt("CurrentLevel"), 1);
+    }
+}
+
+TEST_F(Panel, ChoosingTheStatusDisplayStoresItAndRestarts) {
+    w.prefs->setInt("CurrentLevel", 3);
+    panel->SelectPramterType("emoji");
+    w.step();
+    EXPECT_EQ(w.prefs->getString("parametername"), "emoji");
+    EXPECT_EQ(w.build.loads.back(), 3);
+}
+
+}  // namespace
+}  // namespace game

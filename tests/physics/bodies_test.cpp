@@ -41,8 +41,8 @@ TEST_P(ShapesRest, OnTheirLowestPoint) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShapesRest,
     ::testing::Values(
-        ShapeCase{"Sphere", [](SceneObject& o) { o.addComponent<SphereCollider>()->radius = 0.25f; },
-                  0.25f},
+        ShapeCase{"Sphere",
+                  [](SceneObject& o) { o.addComponent<SphereCollider>()->radius = 0.25f; }, 0.25f},
         ShapeCase{"ScaledSphere",
                   [](SceneObject& o) {
                       o.transform().setLocalScale({1, 3, 1});  // the largest axis counts
@@ -113,11 +113,12 @@ TEST_P(ForceModes, ChangeTheVelocityByTheirRule) {
     EXPECT_NEAR(rb.velocity().y, 0.0f, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ForceModes,
-                         ::testing::Values(ModeCase{ForceMode::Force, 10.0f / 2 * PhysicsTest::kTick},
-                                           ModeCase{ForceMode::Acceleration, 10.0f * PhysicsTest::kTick},
-                                           ModeCase{ForceMode::Impulse, 10.0f / 2},
-                                           ModeCase{ForceMode::VelocityChange, 10.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    All, ForceModes,
+    ::testing::Values(ModeCase{ForceMode::Force, 10.0f / 2 * PhysicsTest::kTick},
+                      ModeCase{ForceMode::Acceleration, 10.0f * PhysicsTest::kTick},
+                      ModeCase{ForceMode::Impulse, 10.0f / 2},
+                      ModeCase{ForceMode::VelocityChange, 10.0f}));
 
 TEST_F(BodiesTest, RelativeForceFollowsTheBodysRotation) {
     Rigidbody& rb = boxBody("Body", {0, 0, 0});
@@ -206,22 +207,28 @@ TEST_P(Constraints, HoldTheirAxesAgainstVelocityAndCollisions) {
     box("Wall", {3, 3, 3}, {1, 8, 1});
     ticks(100);
     Vec3 p = rb.transform().position();
-    if (GetParam().holdsX) EXPECT_EQ(p.x, 0.0f);
-    else EXPECT_NE(p.x, 0.0f);
-    if (GetParam().holdsY) EXPECT_EQ(p.y, 3.0f);
-    else EXPECT_NE(p.y, 3.0f);
-    if (GetParam().holdsZ) EXPECT_EQ(p.z, 0.0f);
-    else EXPECT_NE(p.z, 0.0f);
+    if (GetParam().holdsX)
+        EXPECT_EQ(p.x, 0.0f);
+    else
+        EXPECT_NE(p.x, 0.0f);
+    if (GetParam().holdsY)
+        EXPECT_EQ(p.y, 3.0f);
+    else
+        EXPECT_NE(p.y, 3.0f);
+    if (GetParam().holdsZ)
+        EXPECT_EQ(p.z, 0.0f);
+    else
+        EXPECT_NE(p.z, 0.0f);
 }
 
 using RC = RigidbodyConstraints;
-INSTANTIATE_TEST_SUITE_P(
-    Axes, Constraints,
-    ::testing::Values(ConstraintCase{RC::FreezePositionX, true, false, false},
-                      ConstraintCase{RC::FreezePositionY, false, true, false},
-                      ConstraintCase{RC::FreezePositionZ, false, false, true},
-                      ConstraintCase{RC::FreezePositionX | RC::FreezePositionZ, true, false, true},
-                      ConstraintCase{RC::FreezePosition, true, true, true}));
+INSTANTIATE_TEST_SUITE_P(Axes, Constraints,
+                         ::testing::Values(ConstraintCase{RC::FreezePositionX, true, false, false},
+                                           ConstraintCase{RC::FreezePositionY, false, true, false},
+                                           ConstraintCase{RC::FreezePositionZ, false, false, true},
+                                           ConstraintCase{RC::FreezePositionX | RC::FreezePositionZ,
+                                                          true, false, true},
+                                           ConstraintCase{RC::FreezePosition, true, true, true}));
 
 TEST_F(BodiesTest, FrozenRotationKeepsTheOrientationThroughAHit) {
     floor();

@@ -68,8 +68,7 @@ Gate makeGate(SceneObject& gate, Rigidbody& ball) {
 class TriggerGate : public PhysicsTest {
 protected:
     void SetUp() override {
-        g = makeGate(box("Gate", {0, 0, 5}, {4, 4, 1}),
-                     sphereBody("Ball", {0, 0, 0}, 0.5f));
+        g = makeGate(box("Gate", {0, 0, 5}, {4, 4, 1}), sphereBody("Ball", {0, 0, 0}, 0.5f));
     }
     Gate g;
 };
@@ -186,7 +185,8 @@ TEST_F(ContactsTest, TriggerCarriedByAKinematicBodyFindsStaticColliders) {
     scoop.transform().setParent(&carrier.transform(), false);
     ContactProbe& onCarrier = *carrier.addComponent<ContactProbe>();
     ContactProbe& onScoop = *scoop.addComponent<ContactProbe>();
-    for (int i = 0; i < 3; ++i) box("Post" + std::to_string(i), {-2.0f + 2.0f * i, 0, 0}, {0.2f, 1, 0.2f});
+    for (int i = 0; i < 3; ++i)
+        box("Post" + std::to_string(i), {-2.0f + 2.0f * i, 0, 0}, {0.2f, 1, 0.2f});
     for (int i = 0; i < 50; ++i) {
         rb.movePosition(rb.position() + Vec3{0.2f, 0, 0});
         ticks(1);

@@ -53,9 +53,9 @@ TEST(Determinism, SameSceneAndInputsGiveBitIdenticalResults) {
     Outcome second = Scenario().run(300);
     ASSERT_EQ(first.poses.size(), second.poses.size());
     ASSERT_FALSE(first.poses.empty());
-    EXPECT_EQ(std::memcmp(first.poses.data(), second.poses.data(),
-                          first.poses.size() * sizeof(float)),
-              0);
+    EXPECT_EQ(
+        std::memcmp(first.poses.data(), second.poses.data(), first.poses.size() * sizeof(float)),
+        0);
     EXPECT_EQ(first.moments, second.moments);
     EXPECT_FALSE(first.moments.empty());
 }

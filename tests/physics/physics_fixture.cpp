@@ -23,8 +23,8 @@ void ContactProbe::add(const std::string& moment, Collider& other) {
 }
 
 void ContactProbe::add(const std::string& moment, const Collision& c) {
-    Event e{moment, c.collider->sceneObject().name(), time().fixedStepCount(), c.contactCount,
-            {}, c.impulse};
+    Event e{moment,   c.collider->sceneObject().name(), time().fixedStepCount(), c.contactCount, {},
+            c.impulse};
     if (c.contactCount > 0) e.normal = c.contacts[0].normal;
     events.push_back(e);
 }
@@ -38,8 +38,7 @@ SceneObject& PhysicsScene::box(const std::string& name, Vec3 position, Vec3 size
     return o;
 }
 
-SceneObject& PhysicsScene::sphere(const std::string& name, Vec3 position, float radius,
-                                 int layer) {
+SceneObject& PhysicsScene::sphere(const std::string& name, Vec3 position, float radius, int layer) {
     SceneObject& o = w.create(name, position);
     o.setLayer(layer);
     o.addComponent<SphereCollider>()->radius = radius;
@@ -54,7 +53,7 @@ Rigidbody& PhysicsScene::boxBody(const std::string& name, Vec3 position, Vec3 si
 }
 
 Rigidbody& PhysicsScene::sphereBody(const std::string& name, Vec3 position, float radius,
-                                   float mass) {
+                                    float mass) {
     SceneObject& o = sphere(name, position, radius);
     Rigidbody& rb = *o.addComponent<Rigidbody>();
     rb.mass = mass;
@@ -73,8 +72,8 @@ CarRig PhysicsScene::carRig(Vec3 position) {
     BoxCollider& hull = *car.root->addComponent<BoxCollider>();
     hull.size = {1.8f, 0.6f, 4.0f};
     hull.center = {0, 0.2f, 0};
-    const Vec3 corners[4] = {{-0.8f, -0.2f, 1.3f}, {0.8f, -0.2f, 1.3f}, {-0.8f, -0.2f, -1.3f},
-                             {0.8f, -0.2f, -1.3f}};
+    const Vec3 corners[4] = {
+        {-0.8f, -0.2f, 1.3f}, {0.8f, -0.2f, 1.3f}, {-0.8f, -0.2f, -1.3f}, {0.8f, -0.2f, -1.3f}};
     const char* names[4] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
     for (int i = 0; i < 4; ++i) {
         SceneObject& o = w.create(names[i], corners[i], car.root);

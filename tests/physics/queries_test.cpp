@@ -43,18 +43,17 @@ TEST_P(RayMasks, HitTheNearestColliderOnTheMask) {
     EXPECT_EQ(hit.transform(), &hit.collider->transform());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layers, RayMasks,
-    ::testing::Values(RayCase{"all", layers::kAll, "Near", 4.5f},
-                      RayCase{"near only", 1 << 3, "Near", 4.5f},
-                      RayCase{"far only", 1 << 4, "Far", 9.5f},
-                      RayCase{"neither", 1 << 5, nullptr, 0},
-                      RayCase{"empty", 0, nullptr, 0}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        std::replace(n.begin(), n.end(), ' ', '_');
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Layers, RayMasks,
+                         ::testing::Values(RayCase{"all", layers::kAll, "Near", 4.5f},
+                                           RayCase{"near only", 1 << 3, "Near", 4.5f},
+                                           RayCase{"far only", 1 << 4, "Far", 9.5f},
+                                           RayCase{"neither", 1 << 5, nullptr, 0},
+                                           RayCase{"empty", 0, nullptr, 0}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
 
 TEST_F(QueriesTest, MaximumDistanceCutsTheRay) {
     EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, nullptr, 4.4f));

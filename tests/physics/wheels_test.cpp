@@ -68,7 +68,7 @@ TEST_F(WheelsTest, SteeringTheFrontWheelsTurnsTheCar) {
     steer(-20);
     float before = yaw();
     ticks(100);
-    EXPECT_LT(yaw(), before - 15.0f);  // and back left
+    EXPECT_LT(yaw(), before - 15.0f);                // and back left
     EXPECT_GT(car.root->transform().up().y, 0.95f);  // on its wheels throughout
 }
 

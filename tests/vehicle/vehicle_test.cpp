@@ -183,6 +183,20 @@ TEST_F(VehicleTest, FindsTheScenesInputController) {
     EXPECT_EQ(car.controller->input.get(), input);
 }
 
+TEST(VehicleInputLookup, FindsAnInputEnabledAfterTheCar) {
+    TestWorld w;
+    installPhysics(w.runtime());
+    w.create("Track", {0, -0.5f, 0}).addComponent<BoxCollider>()->size = {100, 1, 100};
+    CarSpec spec;
+    spec.position = {0, 1, 0};
+    BuiltCar car = buildCar(w.scene(), spec);
+    w.step(10, kTick);
+    w.make<VehicleInputController>("LateInput").throttleInput = 1;
+    w.step(100, kTick);
+    EXPECT_NE(car.controller->input.get(), nullptr);
+    EXPECT_GT(car.root->transform().position().z, 1.0f);
+}
+
 class KeyboardTest : public VehicleTest {
 protected:
     KeyboardTest() {

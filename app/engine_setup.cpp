@@ -1,5 +1,7 @@
 #include "app/engine_setup.h"
 
+#include "app/project_settings.h"
+
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs/data_dir.h"
@@ -71,6 +73,7 @@ bool installEngine(rim::Runtime& rt, const EngineConfig& config) {
     }
     rim::installAudio(rt, config.audio, content->folder());
     rim::installContent(rt, *content);
+    applyProjectSettings(rt, content->folder());
     return true;
 }
 

@@ -37,7 +37,9 @@ std::string shortest(float v) {
 
 }  // namespace
 
-void BricksWall::onEnable() { breakingVFX->setActive(false); }
+void BricksWall::onEnable() {
+    breakingVFX->setActive(false);
+}
 
 void BricksWall::chooseStrength(float s, float maxWheelSize) {
     if (s >= maxWheelSize - 1.0f) {

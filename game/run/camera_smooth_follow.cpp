@@ -103,6 +103,8 @@ void CameraSmoothFollow::OnTrigger_FinishCamAngle() {
     isEnableFollow = false;
 }
 
-void CameraSmoothFollow::OnTrigger_SpeedVFX(bool isActive) { speed_VFX->setActive(isActive); }
+void CameraSmoothFollow::OnTrigger_SpeedVFX(bool isActive) {
+    speed_VFX->setActive(isActive);
+}
 
 }  // namespace game

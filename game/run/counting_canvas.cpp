@@ -3,8 +3,8 @@
 #include "game/run/run_services.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/text_mesh.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/text.h"
 
 namespace game {
 
@@ -15,17 +15,22 @@ RIM_REGISTER(CountingCanvas, rim::Component, "CountingCanvas") {
 }
 
 void CountingCanvas::OnTrigger_DisplayText(std::string value) {
-    rim::Text& label = *text;
+    rim::TextMesh& label = *text;
     rim::Tweens& tw = tweens(runtime());
     // A number shown again before its fade ended starts over: the old fade must not hide it.
     tw.killTarget(&label);
-    label.setAlpha(1.0f);
+    rim::Color c = label.color();
+    c.a = 1.0f;
+    label.setColor(c);
     label.setText(std::move(value));
-    rim::Ref<rim::Text> ref = &label;
+    rim::Ref<rim::TextMesh> ref = &label;
     rim::Ref<CountingCanvas> self = this;
-    tw.to([ref] { return ref ? ref->alpha() : 0.0f; },
+    tw.to([ref] { return ref ? ref->color().a : 0.0f; },
           [ref](float a) {
-              if (ref) ref->setAlpha(a);
+              if (!ref) return;
+              rim::Color faded = ref->color();
+              faded.a = a;
+              ref->setColor(faded);
           },
           0.0f, 0.15f)
         .target(&label)
@@ -35,6 +40,8 @@ void CountingCanvas::OnTrigger_DisplayText(std::string value) {
         });
 }
 
-void CountingCanvas::Deactivate() { sceneObject().setActive(false); }
+void CountingCanvas::Deactivate() {
+    sceneObject().setActive(false);
+}
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "platform/core/object.h"
 
 namespace rim {
-class Text;
+class TextMesh;
 }
 
 namespace game {
@@ -15,7 +15,7 @@ namespace game {
 class CountingCanvas : public rim::Component {
     RIM_OBJECT(CountingCanvas)
 public:
-    rim::Ref<rim::Text> text;
+    rim::Ref<rim::TextMesh> text;
 
     void OnTrigger_DisplayText(std::string value);
     void Deactivate();

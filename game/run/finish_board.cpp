@@ -1,7 +1,7 @@
 #include "game/run/finish_board.h"
 
 #include "platform/core/reflect/type_builder.h"
-#include "platform/ui/text.h"
+#include "platform/render/text_mesh.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "platform/core/object.h"
 
 namespace rim {
-class Text;
+class TextMesh;
 }
 
 namespace game {
@@ -15,7 +15,7 @@ class FinishBoard : public rim::Component {
     RIM_OBJECT(FinishBoard)
 public:
     rim::Ref<rim::Transform> carPosition;
-    rim::Ref<rim::Text> text;
+    rim::Ref<rim::TextMesh> text;
     rim::Ref<rim::SceneObject> StopWall;
     rim::Ref<rim::SceneObject> TestBase;
 };

@@ -11,7 +11,7 @@
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_object.h"
-#include "platform/ui/text.h"
+#include "platform/render/text_mesh.h"
 
 namespace game {
 
@@ -32,7 +32,9 @@ RIM_REGISTER(FinishBoardController, rim::Component, "FinishBoardController") {
     t.op("spawnFinishing", &FinishBoardController::spawnFinishing);
 }
 
-void FinishBoardController::awake() { publishLast(Instance, this); }
+void FinishBoardController::awake() {
+    publishLast(Instance, this);
+}
 
 void FinishBoardController::spawnFinishing(bool deleteAll) {
     rim::Runtime& rt = runtime();

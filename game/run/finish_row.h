@@ -26,7 +26,9 @@ inline int stopBoard(float maximumWall, float xDistance) {
 }
 
 // Number of road pieces under a row of `boards`.
-inline int roadPieces(int boards) { return boards / 6 + 1; }
+inline int roadPieces(int boards) {
+    return boards / 6 + 1;
+}
 
 // The multiplier cursor of a row being laid: each board takes one step, starting at 1.
 struct MultiplierCursor {
@@ -37,6 +39,8 @@ struct MultiplierCursor {
     }
 };
 
-inline std::string label(float multiplier) { return "X " + rim::formatF1(multiplier); }
+inline std::string label(float multiplier) {
+    return "X " + rim::formatF1(multiplier);
+}
 
 }  // namespace game::finish_row

@@ -66,8 +66,8 @@ void PlayerController::createEffectPool() {
     rim::Runtime& rt = runtime();
     size_t breakers = rt.findAllWithTag("WheelDown").size();
     for (size_t i = 0; i < breakers * 4; ++i) {
-        rim::SceneObject& copy = rt.instantiate(scaledown_VFX->sceneObject(),
-                                                scaledown_VFX_parant.require());
+        rim::SceneObject& copy =
+            rt.instantiate(scaledown_VFX->sceneObject(), scaledown_VFX_parant.require());
         copy.setActive(false);
         scaledown_VFX_list.push_back(&copy.transform());
     }

@@ -15,16 +15,24 @@ namespace game {
 namespace {
 
 constexpr float kDownforce = 100.0f;
-constexpr float kEdgeYawRate = 37.5f;     // degrees per second back into the lane
-constexpr float kTurnLimitQy = 0.3f;      // about 34.9 degrees of yaw
-constexpr float kTurnBackRate = 25.0f;    // degrees per second
+constexpr float kEdgeYawRate = 37.5f;   // degrees per second back into the lane
+constexpr float kTurnLimitQy = 0.3f;    // about 34.9 degrees of yaw
+constexpr float kTurnBackRate = 25.0f;  // degrees per second
 constexpr float kSteerImpulsePerSpeed = 75.0f;
 constexpr float kMaxSteerImpulse = 1200.0f;
 constexpr float kEdgeMargin = 0.25f;
 constexpr float kStraightenRate = 16.666666f;  // per unit of wheel size over 3
 constexpr float kRestDistance = 0.3f;
 
-bool notZero(float v) { return !rim::mathf::approximately(v, 0.0f); }
+bool notZero(float v) {
+    return !rim::mathf::approximately(v, 0.0f);
+}
+
+// The y of the body's rotation taken with w >= 0, so that it is the sine of half the yaw
+// whichever of the two equal quaternions the physics hands back.
+float yawSine(rim::Quat q) {
+    return q.w < 0 ? -q.y : q.y;
+}
 
 }  // namespace
 
@@ -40,14 +48,15 @@ void PlayerController::fixedUpdate() {
     body.addForce({0, -kDownforce, 0}, rim::ForceMode::Force);
 
     float x = body.position().x;
-    float qy = body.rotation().y;
+    float qy = yawSine(body.rotation());
     if (x <= -boundary && notZero(qy))
         yaw(kEdgeYawRate * dt);
     else if (x >= boundary && notZero(qy))
         yaw(-kEdgeYawRate * dt);
 
-    qy = body.rotation().y;
-    if (qy > kTurnLimitQy || qy < -kTurnLimitQy) yaw(qy > 0 ? -kTurnBackRate * dt : kTurnBackRate * dt);
+    qy = yawSine(body.rotation());
+    if (qy > kTurnLimitQy || qy < -kTurnLimitQy)
+        yaw(qy > 0 ? -kTurnBackRate * dt : kTurnBackRate * dt);
 
     if (BeginSmash) Checking_IsLevelComplete();
 
@@ -60,7 +69,7 @@ void PlayerController::fixedUpdate() {
         body.addForce(-right * impulse, rim::ForceMode::Impulse);
     }
 
-    qy = body.rotation().y;
+    qy = yawSine(body.rotation());
     if (w == 0.0f && notZero(qy)) {
         float a = qy > 0 ? -kStraightenRate : kStraightenRate;
         yaw(a * dt * wheelCurrentScale / 3.0f);

@@ -49,9 +49,8 @@ void PlayerController::onTriggerEnter(rim::Collider& other) {
         case layers::kBrickWall: {
             haptic(rt, rim::HapticPattern::HeavyImpact);
             BricksWall& wall = requireComponent<BricksWall>(hit);
-            wall.OnTrigger_WallBreakingExplotion(transform().position(),
-                                                 rim::at(wheelsMesh, 0)->localScale(),
-                                                 maxWheelSize);
+            wall.OnTrigger_WallBreakingExplotion(
+                transform().position(), rim::at(wheelsMesh, 0)->localScale(), maxWheelSize);
             Trigger_ScaleDown(wall.scaleDownValue());
             break;
         }

@@ -11,6 +11,8 @@ RIM_REGISTER(Rotate, rim::Component, "Rotate") {
     t.field("eulerAngles", &Rotate::eulerAngles);
 }
 
-void Rotate::update() { transform().rotate(eulerAngles * speed * time().deltaTime()); }
+void Rotate::update() {
+    transform().rotate(eulerAngles * speed * time().deltaTime());
+}
 
 }  // namespace game

@@ -13,6 +13,8 @@ rim::Tweens& tweens(rim::Runtime& rt) {
     return *t;
 }
 
-void haptic(rim::Runtime& rt, rim::HapticPattern pattern) { rim::Haptics::of(rt).play(pattern); }
+void haptic(rim::Runtime& rt, rim::HapticPattern pattern) {
+    rim::Haptics::of(rt).play(pattern);
+}
 
 }  // namespace game

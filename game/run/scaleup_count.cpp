@@ -21,9 +21,13 @@ RIM_REGISTER(ScaleupCount, rim::Component, "ScaleupCount") {
     t.op("OnTrigger_EnableNumber", &ScaleupCount::OnTrigger_EnableNumber);
 }
 
-std::string numberTweenId(int index) { return "EnableNumber" + std::to_string(index); }
+std::string numberTweenId(int index) {
+    return "EnableNumber" + std::to_string(index);
+}
 
-void ScaleupCount::awake() { publishLast(Instance, this); }
+void ScaleupCount::awake() {
+    publishLast(Instance, this);
+}
 
 void ScaleupCount::onEnable() {
     rim::Runtime& rt = runtime();
@@ -35,7 +39,9 @@ void ScaleupCount::onEnable() {
     }
 }
 
-void ScaleupCount::update() { transform().setPosition(Player->carVisualBody->position()); }
+void ScaleupCount::update() {
+    transform().setPosition(Player->carVisualBody->position());
+}
 
 void ScaleupCount::OnTrigger_EnableNumber(std::string value) {
     rim::Tweens& tw = tweens(runtime());

@@ -53,7 +53,8 @@ void SmeshCar::onTriggerEnter(rim::Collider& other) {
     finishBoardController->numberOfCarWrecked += 1;
     isDestroyed = true;
 
-    auto* player = dynamic_cast<PlayerController*>(GameManager::Instance->playerController.require());
+    auto* player =
+        dynamic_cast<PlayerController*>(GameManager::Instance->playerController.require());
     if (!player) rim::throwMissingReference("PlayerController");
     player->OnTrigger_DestroyedSmeshCar();
 
@@ -67,9 +68,7 @@ void SmeshCar::onTriggerEnter(rim::Collider& other) {
 void SmeshCar::raiseAndTintBase() {
     rim::SceneObject& base = *finishBoard->TestBase;
     rim::Transform& t = base.transform();
-    tweens(runtime())
-        .localMoveY(t, t.localPosition().y + 0.75f, 0.15f)
-        .ease(rim::Ease::OutBack);
+    tweens(runtime()).localMoveY(t, t.localPosition().y + 0.75f, 0.15f).ease(rim::Ease::OutBack);
 
     float wall = prefs(runtime()).getFloat("MaximumWall");
     float ramp = static_cast<float>(finishBoardController->numberOfCarWrecked) / (wall / 0.2f);
@@ -95,7 +94,8 @@ void SmeshCar::flingTyres() {
         auto* sphere = object.addComponent<rim::SphereCollider>();
         sphere->material = matBounchy;
         tyre.setParent(nullptr, true);
-        if (!object.getComponent<rim::Rigidbody>()) rigidbody = object.addComponent<rim::Rigidbody>();
+        if (!object.getComponent<rim::Rigidbody>())
+            rigidbody = object.addComponent<rim::Rigidbody>();
         if (rigidbody) {
             rigidbody->useGravity = true;
             rigidbody->mass = 200;

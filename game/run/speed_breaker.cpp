@@ -12,7 +12,9 @@ RIM_REGISTER(SpeedBreaker, rim::Component, "SpeedBreaker") {
     t.field("scaledownParticle", &SpeedBreaker::scaledownParticle);
 }
 
-void SpeedBreaker::onEnable() { scaledownParticle->setActive(false); }
+void SpeedBreaker::onEnable() {
+    scaledownParticle->setActive(false);
+}
 
 void SpeedBreaker::onTriggerEnter(rim::Collider& other) {
     rim::SceneObject& car = other.sceneObject();

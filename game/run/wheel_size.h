@@ -21,7 +21,9 @@ inline float startingScale(int smashUpLevel, float maxWheelSize) {
 }
 
 // Local z of the car body for a starting size.
-inline float bodyLocalZ(float scale) { return (scale - 0.85f) * 0.9175f - 0.22f; }
+inline float bodyLocalZ(float scale) {
+    return (scale - 0.85f) * 0.9175f - 0.22f;
+}
 
 // How much a pick-up of `rate` grows wheels of `current`; 0 when already at the maximum.
 inline float growthStep(float current, float rate, float maxWheelSize) {
@@ -42,6 +44,8 @@ inline float smashStep(float maxWheelSize, float minWheelSize, int smashPower) {
 }
 
 // Shift of the car body along its local z for a size change.
-inline float bodyShift(float sizeChange) { return sizeChange / kBodyShiftDivisor; }
+inline float bodyShift(float sizeChange) {
+    return sizeChange / kBodyShiftDivisor;
+}
 
 }  // namespace game::wheel

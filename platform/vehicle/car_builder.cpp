@@ -10,32 +10,32 @@
 
 namespace rim {
 
-BuiltCar buildCar(Scene& scene, const CarSpec& spec) {
+BuiltCar buildCar(Scene& scene, const CarSpec& carSpec) {
     BuiltCar car;
     SceneObject& root = scene.createObject("Car");
-    root.setLayer(spec.layer);
-    root.transform().setPositionAndRotation(spec.position, spec.rotation);
+    root.setLayer(carSpec.layer);
+    root.transform().setPositionAndRotation(carSpec.position, carSpec.rotation);
     car.root = &root;
     car.body = root.addComponent<Rigidbody>();
-    car.body->mass = spec.mass;
-    car.body->setCenterOfMass(spec.centerOfMass);
+    car.body->mass = carSpec.mass;
+    car.body->setCenterOfMass(carSpec.centerOfMass);
     BoxCollider& hull = *root.addComponent<BoxCollider>();
-    hull.size = spec.bodySize;
-    hull.center = {0, spec.bodySize.y * 0.5f - 0.1f, 0};
+    hull.size = carSpec.bodySize;
+    hull.center = {0, carSpec.bodySize.y * 0.5f - 0.1f, 0};
 
     const char* names[4] = {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"};
-    float x = spec.track * 0.5f, z = spec.wheelBase * 0.5f;
-    const Vec3 corners[4] = {{-x, spec.axleHeight, z},
-                             {x, spec.axleHeight, z},
-                             {-x, spec.axleHeight, -z},
-                             {x, spec.axleHeight, -z}};
+    float x = carSpec.track * 0.5f, z = carSpec.wheelBase * 0.5f;
+    const Vec3 corners[4] = {{-x, carSpec.axleHeight, z},
+                             {x, carSpec.axleHeight, z},
+                             {-x, carSpec.axleHeight, -z},
+                             {x, carSpec.axleHeight, -z}};
     for (int i = 0; i < 4; ++i) {
         SceneObject& o = scene.createObject(names[i]);
-        o.setLayer(spec.layer);
+        o.setLayer(carSpec.layer);
         o.transform().setParent(&root.transform(), false);
         o.transform().setLocalPosition(corners[i]);
         car.wheels[i] = o.addComponent<WheelCollider>();
-        car.wheels[i]->radius = spec.wheelRadius;
+        car.wheels[i]->radius = carSpec.wheelRadius;
     }
     VehicleController& c = *root.addComponent<VehicleController>();
     c.frontLeftWheel = car.wheels[0];

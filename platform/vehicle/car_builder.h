@@ -35,6 +35,6 @@ struct BuiltCar {
 
 // A car body with a box collider, four wheel colliders on child objects and a vehicle
 // controller wired to them; it reads the scene's vehicle input controller.
-BuiltCar buildCar(Scene& scene, const CarSpec& spec = {});
+BuiltCar buildCar(Scene& scene, const CarSpec& carSpec = {});
 
 }  // namespace rim

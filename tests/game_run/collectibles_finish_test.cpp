@@ -14,8 +14,8 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/text_mesh.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/text.h"
 #include "run_world.h"
 
 namespace game::testing {
@@ -39,10 +39,10 @@ protected:
         world.wake();
         return *c;
     }
-    rim::Text& label(int entry) {
+    rim::TextMesh& label(int entry) {
         return *requireText(*world.numbers->canvasList.at(static_cast<size_t>(entry)));
     }
-    static rim::Text* requireText(rim::SceneObject& o) {
+    static rim::TextMesh* requireText(rim::SceneObject& o) {
         return o.getComponent<CountingCanvas>()->text.get();
     }
 
@@ -122,7 +122,7 @@ TEST_F(PickUpTest, NumbersRideWithTheCarAndFadeAway) {
     EXPECT_LE(p.y, 5.0f);
     EXPECT_LE(std::fabs(p.x), 0.25f);
     EXPECT_NEAR(entry.transform().localScale().x, 2.0f, 1e-4f);
-    EXPECT_FLOAT_EQ(label(0).alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(label(0).color().a, 1.0f);
     world.w.stepSeconds(0.35f);
     EXPECT_FALSE(entry.activeSelf()) << "hidden once the fade ends, 0.65 s after the pop";
 }
@@ -138,7 +138,7 @@ TEST_F(PickUpTest, PoolWrapsAndANewNumberCancelsTheOldOnTheSameEntry) {
     EXPECT_EQ(label(0).text(), "+5");
     world.w.stepSeconds(0.4f);
     EXPECT_TRUE(entry.activeSelf()) << "the old fade must not hide the new number";
-    EXPECT_FLOAT_EQ(label(0).alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(label(0).color().a, 1.0f);
     world.w.stepSeconds(0.3f);
     EXPECT_FALSE(entry.activeSelf());
 }
@@ -199,7 +199,7 @@ protected:
         auto* fb = board.addComponent<FinishBoard>();
         fb->carPosition = &world.prefab("CarSpot", {0, 0.5f, 0}, &board).transform();
         rim::SceneObject& canvas = world.prefab("Label", {0, 2, 0}, &board);
-        fb->text = canvas.addComponent<rim::Text>();
+        fb->text = canvas.addComponent<rim::TextMesh>();
         fb->StopWall = &world.prefab("StopWall", {0, 1, 2}, &board);
         fb->StopWall->setActive(false);
         fb->TestBase = &world.prefab("Base", {}, &board);
@@ -224,7 +224,8 @@ protected:
     std::vector<FinishBoard*> boards() const {
         std::vector<FinishBoard*> out;
         for (rim::Transform* t : controller->transform().children())
-            if (auto* b = t->sceneObject().getComponent<FinishBoard>(); b && t->sceneObject().isAlive())
+            if (auto* b = t->sceneObject().getComponent<FinishBoard>();
+                b && t->sceneObject().isAlive())
                 out.push_back(b);
         return out;
     }
@@ -247,8 +248,8 @@ TEST_F(FinishRowBuildTest, RowFollowsTheStoredMaximumWall) {
         const char* stopLabel;
         int roads;
     };
-    const Case cases[] = {{-1, 28, 6, "X 3.4", 5}, {5.0f, 32, 10, "X 5.0", 6},
-                          {5.8f, 34, 12, "X 5.8", 6}};
+    const Case cases[] = {
+        {-1, 28, 6, "X 3.4", 5}, {5.0f, 32, 10, "X 5.0", 6}, {5.8f, 34, 12, "X 5.8", 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wall);
         if (c.wall < 0)

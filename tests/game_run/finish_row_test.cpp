@@ -41,8 +41,8 @@ TEST(FinishRowTest, RowLayoutFromTheMaximumWall) {
 
 TEST(FinishRowTest, MultipliersStartAtOneAndStepByXDistance) {
     MultiplierCursor cursor;
-    const char* expected[] = {"X 1.0", "X 1.4", "X 1.8", "X 2.2", "X 2.6",
-                              "X 3.0", "X 3.4", "X 3.8"};
+    const char* expected[] = {"X 1.0", "X 1.4", "X 1.8", "X 2.2",
+                              "X 2.6", "X 3.0", "X 3.4", "X 3.8"};
     for (const char* e : expected) EXPECT_EQ(label(cursor.next(0.4f)), e);
 }
 

@@ -187,8 +187,9 @@ TEST_F(ObstacleTest, WallStrengthComesInThreeTiersOfWheelSize) {
     struct Case {
         float wheel, power, up;
     };
-    const Case cases[] = {{4.85f, 10, 10},       {3.85f, 10, 10}, {3.84f, 10.0f - 10.0f / 3.0f, 9},
-                          {1.85f, 20.0f / 3.0f, 9}, {1.84f, 5, 8},  {0.8f, 5, 8}};
+    const Case cases[] = {
+        {4.85f, 10, 10},          {3.85f, 10, 10}, {3.84f, 10.0f - 10.0f / 3.0f, 9},
+        {1.85f, 20.0f / 3.0f, 9}, {1.84f, 5, 8},   {0.8f, 5, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wheel);
         WallRig r = makeWall(world, {13});

@@ -66,7 +66,8 @@ TEST_F(PlayerCarTest, StartingSizeAndBodyFollowTheSmashLevel) {
         int level;  // -1: nothing stored
         float size;
     };
-    for (Case c : {Case{-1, 0.8f}, Case{1, 0.85f}, Case{5, 1.05f}, Case{36, 2.6f}, Case{90, 2.6f}}) {
+    for (Case c :
+         {Case{-1, 0.8f}, Case{1, 0.85f}, Case{5, 1.05f}, Case{36, 2.6f}, Case{90, 2.6f}}) {
         SCOPED_TRACE(c.level);
         if (c.level < 0)
             world.prefs.deleteKey("SmashUpLevel");
@@ -329,7 +330,7 @@ TEST_F(PlayerCarTest, EffectPoolHasFourEntriesPerSpeedBreakerAndWraps) {
 
 TEST_F(PlayerCarTest, ActualAngleValueBringsAnglesIntoTheSignedRange) {
     build(1);
-    const std::pair<float, float> cases[] = {{0, 0}, {90, 90}, {180, 180}, {180.5f, -179.5f},
+    const std::pair<float, float> cases[] = {{0, 0},     {90, 90}, {180, 180}, {180.5f, -179.5f},
                                              {270, -90}, {359, -1}};
     for (auto [in, out] : cases) EXPECT_FLOAT_EQ(p().ActualAngleValue(in), out) << in;
 }
@@ -343,9 +344,9 @@ TEST_F(PlayerCarTest, ResetRotationLevelsTheCarOnlyPastTheTiltLimits) {
         bool levels;
     };
     const Case cases[] = {
-        {{0, 0, 30}, false, false},  {{0, 0, 80.5f}, false, true},  {{0, 0, -85}, false, true},
-        {{79, 0, 0}, false, false},  {{0, 44, 0}, false, false}, {{0, -45.5f, 0}, false, true},
-        {{0, 0, 44}, true, false},   {{0, 0, 45.5f}, true, true},   {{0, 9, 0}, true, false},
+        {{0, 0, 30}, false, false},   {{0, 0, 80.5f}, false, true}, {{0, 0, -85}, false, true},
+        {{79, 0, 0}, false, false},   {{0, 44, 0}, false, false},   {{0, -45.5f, 0}, false, true},
+        {{0, 0, 44}, true, false},    {{0, 0, 45.5f}, true, true},  {{0, 9, 0}, true, false},
         {{0, -10.5f, 0}, true, true},
     };
     for (const Case& c : cases) {
@@ -361,6 +362,39 @@ TEST_F(PlayerCarTest, ResetRotationLevelsTheCarOnlyPastTheTiltLimits) {
         else
             EXPECT_LT(moved, 1e-3f);
     }
+}
+
+TEST_F(PlayerCarTest, WithoutSteeringTheCarStraightensFasterOnBiggerWheels) {
+    build(1);
+    struct Case {
+        float size, yaw;
+        bool negated;  // the same rotation written with w < 0
+    };
+    for (Case c : {Case{0.85f, 20, false}, Case{3.0f, 20, false}, Case{3.0f, -20, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.size << " " << c.yaw);
+        setSize(c.size);
+        rim::Quat q = rim::Quat::euler(0, c.yaw, 0);
+        if (c.negated) q = {-q.x, -q.y, -q.z, -q.w};
+        car.body->setRotation(q);
+        world.ticks(1);
+        float yaw = rim::mathf::deltaAngle(0, car.body->rotation().eulerAngles().y);
+        float step = 16.666666f * 0.02f * c.size / 3.0f;
+        EXPECT_NEAR(yaw, c.yaw > 0 ? c.yaw - step : c.yaw + step, 1e-3f);
+    }
+    car.body->setRotation(rim::Quat::identity());
+    world.ticks(1);
+    EXPECT_EQ(car.body->rotation(), rim::Quat::identity()) << "straight stays straight";
+}
+
+TEST_F(PlayerCarTest, PastTheEdgeOfTheLaneTheCarIsClampedAndTurnedBack) {
+    build(1);
+    car.body->setPosition({9, 1, 0});
+    car.body->setRotation(rim::Quat::euler(0, 10, 0));
+    world.ticks(1);
+    EXPECT_FLOAT_EQ(car.body->position().x, 7.0f);
+    float yaw = rim::mathf::deltaAngle(0, car.body->rotation().eulerAngles().y);
+    // The edge turn (37.5 per second) and the straightening both act in the tick.
+    EXPECT_NEAR(yaw, 10.0f - 37.5f * 0.02f - 16.666666f * 0.02f * 0.85f / 3.0f, 1e-3f);
 }
 
 TEST_F(PlayerCarTest, RunOutStartsOnceWithTheSpeedAtTheFirstSmash) {

@@ -13,6 +13,8 @@ void FakeScreen::awake() {
     Published<RunScreenRole>::publishLast(*this, *this);
 }
 
-void FakeStatus::awake() { Published<VehicleStatusRole>::publishLast(*this, *this); }
+void FakeStatus::awake() {
+    Published<VehicleStatusRole>::publishLast(*this, *this);
+}
 
 }  // namespace game::testing

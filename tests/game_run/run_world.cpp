@@ -1,20 +1,23 @@
 #include "run_world.h"
 
+#include <gtest/gtest.h>
 #include "game/flow/game_manager.h"
 #include "game/flow/load_scene_controller.h"
 #include "game/flow/single_instance.h"
 #include "game/run/camera_smooth_follow.h"
 #include "game/run/counting_canvas.h"
-#include "game/run/scaleup_count.h"
 #include "game/run/player_controller.h"
+#include "game/run/scaleup_count.h"
 #include "game/run/swipe_detector.h"
+
+#include "platform/core/scenes/scene_file_loader.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/text_mesh.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_input_controller.h"
 
 namespace game::testing {
@@ -74,14 +77,13 @@ void RunWorld::makeLevel() {
 
     rim::SceneObject& tmpl = prefab("NumberTemplate");
     rim::SceneObject& label = prefab("Label", {}, &tmpl);
-    tmpl.addComponent<CountingCanvas>()->text = label.addComponent<rim::Text>();
+    tmpl.addComponent<CountingCanvas>()->text = label.addComponent<rim::TextMesh>();
     numbers = object("Numbers").addComponent<ScaleupCount>();
     numbers->countCanvas = &tmpl;
     numbers->canvasAmount = 3;
 }
 
-rim::SceneObject& RunWorld::object(std::string name, rim::Vec3 position,
-                                   rim::SceneObject* parent) {
+rim::SceneObject& RunWorld::object(std::string name, rim::Vec3 position, rim::SceneObject* parent) {
     rim::SceneObject& o = w.scene().createObject(std::move(name), true);
     if (parent) o.transform().setParent(&parent->transform(), false);
     o.transform().setLocalPosition(position);
@@ -89,12 +91,20 @@ rim::SceneObject& RunWorld::object(std::string name, rim::Vec3 position,
     return o;
 }
 
-rim::SceneObject& RunWorld::prefab(std::string name, rim::Vec3 position,
-                                   rim::SceneObject* parent) {
+rim::SceneObject& RunWorld::prefab(std::string name, rim::Vec3 position, rim::SceneObject* parent) {
     rim::SceneObject& o = rt.prefabScene().createObject(std::move(name));
     if (parent) o.transform().setParent(&parent->transform(), false);
     o.transform().setLocalPosition(position);
     return o;
+}
+
+void RunWorld::loadText(std::string_view text) {
+    rim::SceneFileLoader loader(rt);
+    bool ok = loader.loadText(w.scene(), text, "test-track");
+    std::string faults;
+    for (const auto& e : loader.errors()) faults += std::string(e.what()) + "\n";
+    EXPECT_TRUE(ok) << faults;
+    for (rim::SceneObject* o : loader.objects()) assembling_.push_back(o);
 }
 
 void RunWorld::wake() {
@@ -134,8 +144,8 @@ TestCar makeTestCar(RunWorld& world, rim::Vec3 position) {
     return car;
 }
 
-rim::SceneObject& makeTriggerBox(RunWorld& world, std::string name, int layer,
-                                 rim::Vec3 position, rim::Vec3 size) {
+rim::SceneObject& makeTriggerBox(RunWorld& world, std::string name, int layer, rim::Vec3 position,
+                                 rim::Vec3 size) {
     rim::SceneObject& o = world.object(std::move(name), position);
     o.setLayer(layer);
     auto* box = o.addComponent<rim::BoxCollider>();

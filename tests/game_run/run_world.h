@@ -71,6 +71,9 @@ public:
     rim::SceneObject& object(std::string name, rim::Vec3 position = {},
                              rim::SceneObject* parent = nullptr);
     void wake();
+    // Scene-file text read into the scene as assembled objects (woken by wake()); a fault
+    // fails the calling test.
+    void loadText(std::string_view text);
     // An object of the runtime's prefab scene: an inert template that spawning code copies.
     rim::SceneObject& prefab(std::string name, rim::Vec3 position = {},
                              rim::SceneObject* parent = nullptr);

@@ -14,7 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/text.h"
+#include "platform/render/text_mesh.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace game::testing {
@@ -57,7 +57,9 @@ void TestTrack::breaker(float z) {
     o.addComponent<SpeedBreaker>()->scaledownParticle = &world.object("BreakerEffect", {}, &o);
 }
 
-void TestTrack::finishLine(float z) { makeTriggerBox(world, "Finish", 14, {0, 3.5f, z}, {14, 8, 1}); }
+void TestTrack::finishLine(float z) {
+    makeTriggerBox(world, "Finish", 14, {0, 3.5f, z}, {14, 8, 1});
+}
 
 FinishBoardController& TestTrack::finishRow(float z) {
     rim::SceneObject& row = world.object("FinishRow", {0, 0, z});
@@ -67,7 +69,7 @@ FinishBoardController& TestTrack::finishRow(float z) {
     rim::SceneObject& board = world.prefab("BoardTemplate");
     auto* fb = board.addComponent<FinishBoard>();
     fb->carPosition = &world.prefab("CarSpot", {0, 0.8f, 2}, &board).transform();
-    fb->text = world.prefab("Label", {0, 0.1f, -2}, &board).addComponent<rim::Text>();
+    fb->text = world.prefab("Label", {0, 0.1f, -2}, &board).addComponent<rim::TextMesh>();
     fb->StopWall = &world.prefab("StopWall", {0, 4, 5}, &board);
     fb->StopWall->addComponent<rim::BoxCollider>()->size = {16, 8, 1};
     fb->StopWall->setActive(false);

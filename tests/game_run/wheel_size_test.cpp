@@ -40,12 +40,12 @@ TEST(WheelSizeTest, GrowthStopsAtTheLargestSize) {
         float current, rate, step;
     };
     const Case cases[] = {
-        {0.85f, 0.4f, 0.4f},   // normal wheel
-        {1.0f, 1.5f, 1.5f},    // power wheel
-        {4.6f, 1.5f, 0.25f},   // to 4.85, not 6.1
-        {4.45f, 0.4f, 0.4f},   // exactly reaching the maximum is the remainder
-        {4.85f, 0.4f, 0.0f},   // already at the maximum
-        {5.0f, 0.4f, 0.0f},    // above it (a designer-set smaller maximum)
+        {0.85f, 0.4f, 0.4f},  // normal wheel
+        {1.0f, 1.5f, 1.5f},   // power wheel
+        {4.6f, 1.5f, 0.25f},  // to 4.85, not 6.1
+        {4.45f, 0.4f, 0.4f},  // exactly reaching the maximum is the remainder
+        {4.85f, 0.4f, 0.0f},  // already at the maximum
+        {5.0f, 0.4f, 0.0f},   // above it (a designer-set smaller maximum)
     };
     for (const auto& c : cases) {
         float step = growthStep(c.current, c.rate, kDefaultMaxWheelSize);

@@ -37,9 +37,9 @@ protected:
         SceneObject& ground = w.create("Track", {0, -0.5f, 0});
         ground.addComponent<BoxCollider>()->size = {400, 1, 400};
         input = &w.make<VehicleInputController>("VehicleInput");
-        CarSpec spec;
-        spec.position = {0, 1, 0};
-        car = buildCar(w.scene(), spec);
+        CarSpec carSpec;
+        carSpec.position = {0, 1, 0};
+        car = buildCar(w.scene(), carSpec);
         ticks(50);  // settle
     }
     void ticks(int n) { w.step(n, kTick); }
@@ -187,9 +187,9 @@ TEST(VehicleInputLookup, FindsAnInputEnabledAfterTheCar) {
     TestWorld w;
     installPhysics(w.runtime());
     w.create("Track", {0, -0.5f, 0}).addComponent<BoxCollider>()->size = {100, 1, 100};
-    CarSpec spec;
-    spec.position = {0, 1, 0};
-    BuiltCar car = buildCar(w.scene(), spec);
+    CarSpec carSpec;
+    carSpec.position = {0, 1, 0};
+    BuiltCar car = buildCar(w.scene(), carSpec);
     w.step(10, kTick);
     w.make<VehicleInputController>("LateInput").throttleInput = 1;
     w.step(100, kTick);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/core/random.h"
 
@@ -9,42 +8,22 @@ namespace rim {
 class Runtime;
 }
 
-namespace game {
-class PlayerController;
-}
-
 namespace app {
 
-// Plays like a decent player through the same input a finger gives: buys the cheaper
-// upgrade it can afford, presses play, steers towards wheels and cash and around middle
-// blocks, and continues or retries at the end of a level.
+// Plays like a decent player through the same input a finger gives: presses play, steers
+// towards wheels and away from what it cannot afford, continues or retries at the end of
+// a level, and now and then buys an upgrade it can afford.
 class Autoplay {
 public:
-    explicit Autoplay(uint32_t seed) : random_(seed) { ahead_.reserve(256); }
+    explicit Autoplay(uint32_t seed) : random_(seed) {}
     void beforeFrame(rim::Runtime& rt);
 
-    // What lies on the track ahead of the car, as the driver sees it.
-    enum class Thing { Wheel, PowerWheel, Cash, Block };
-    struct Seen {
-        Thing thing;
-        float x, z;
-    };
-
 private:
-    bool tapButton(rim::Runtime& rt, const char* op);
-    void idle(rim::Runtime& rt);
-    void drive(rim::Runtime& rt, game::PlayerController& car);
-    void look(rim::Runtime& rt, float carZ);
-    float chooseLane(const game::PlayerController& car, float x, float vz) const;
-
     rim::Random random_;
     int cooldown_ = 0;  // frames before the next tap
     bool pressed_ = false;
-    bool releaseNext_ = false;
     float pointerX_ = 0, pointerY_ = 0;
-    float target_ = 0;
-    const void* manager_ = nullptr;  // the level being played
-    std::vector<Seen> ahead_;
+    bool releaseNext_ = false;
 };
 
 }  // namespace app

@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <exception>
-
 #include "app/command_line.h"
 #include "app/play_mode.h"
 #include "app/run_mode.h"
@@ -10,18 +7,12 @@ int main(int argc, char** argv) {
     int code = 0;
     auto cl = app::parseCommandLine(argc, argv, code);
     if (!cl) return code;
-    try {
-        switch (cl->command) {
-            case app::Command::Play: return app::runPlay(cl->play);
-            case app::Command::Run: return app::runHeadless(cl->run);
-            case app::Command::Prefs: return app::runPrefs(cl->prefs);
-            case app::Command::Types: return app::runTypes();
-            case app::Command::Check: return app::runCheck(cl->check);
-        }
-    } catch (const std::exception& e) {
-        // The engine catches what scenes throw; this is a fault of the program itself.
-        std::fprintf(stderr, "rimrush: stopped by an unexpected error: %s\n", e.what());
-        return 1;
+    switch (cl->command) {
+        case app::Command::Play: return app::runPlay(cl->play);
+        case app::Command::Run: return app::runHeadless(cl->run);
+        case app::Command::Prefs: return app::runPrefs(cl->prefs);
+        case app::Command::Types: return app::runTypes();
+        case app::Command::Check: return app::runCheck(cl->check);
     }
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "app/sdl/sdl_haptics.h"
 
-#include <algorithm>
-
 namespace app {
 
 SdlHaptics::SdlHaptics() {
@@ -46,16 +44,6 @@ void SdlHaptics::play(rim::HapticPattern p) {
 }  // namespace app
 
 namespace app {
-
-void SdlHaptics::vibrate() {
-    rim::HapticsRecorder::vibrate();
-    rumble(0x8000, 0x8000, 400);
-}
-
-void SdlHaptics::vibrate(int64_t ms) {
-    rim::HapticsRecorder::vibrate(ms);
-    if (ms > 0) rumble(0x8000, 0x8000, static_cast<Uint32>(std::min<int64_t>(ms, 10000)));
-}
 
 void SdlHaptics::feedback(rim::HapticFeedback kind) {
     rim::HapticsRecorder::feedback(kind);

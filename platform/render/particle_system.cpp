@@ -100,7 +100,7 @@ void ParticleSystem::forTree(bool withChildren, F&& f) {
     for (ParticleSystem* ps : sceneObject().getComponentsInChildren<ParticleSystem>(true)) f(*ps);
 }
 
-void ParticleSystem::start() {
+void ParticleSystem::beginPlaying() {
     uint32_t seed = randomSeed != 0 ? static_cast<uint32_t>(randomSeed) : runtime().random().next();
     rng_.seed(seed);
     time_ = 0;
@@ -118,7 +118,7 @@ void ParticleSystem::play(bool withChildren) {
         if (ps.state_ == State::Paused)
             ps.state_ = State::Playing;
         else if (ps.state_ == State::Stopped)
-            ps.start();
+            ps.beginPlaying();
     });
 }
 

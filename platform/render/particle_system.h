@@ -165,7 +165,7 @@ private:
     enum class State { Stopped, Playing, Paused };
     template <class F>
     void forTree(bool withChildren, F&& f);
-    void start();
+    void beginPlaying();
     void emitOne();
     void fireBursts(float from, float to);
 

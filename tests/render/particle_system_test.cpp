@@ -24,6 +24,19 @@ ParticleSystem& quietSystem(testing::TestWorld& w, const char* name = "fx") {
     return ps;
 }
 
+TEST(ParticleSystem, WithoutPlayOnAwakeItWaitsForPlay) {
+    testing::TestWorld w;
+    auto& ps = quietSystem(w);
+    ps.emission.rateOverTime = 20;
+    w.step(10, kDt);  // its first frames (and start) go by without a play
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_EQ(ps.particleCount(), 0);
+    ps.play();
+    w.step(10, kDt);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_GT(ps.particleCount(), 0);
+}
+
 TEST(ParticleSystem, RateOverTimeEmitsThatManyPerSecond) {
     struct Case {
         float rate, seconds;

@@ -12,7 +12,25 @@ Component::Component() = default;
 Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
-Runtime& Component::runtime() const { return owner_->scene()->runtime(); }
+Runtime& Component::runtime() const { return runtime_ ? *runtime_ : owner_->scene()->runtime(); }
+
+Component::PendingOp* Component::findPending(const OpInfo* op) {
+    for (uint32_t i = 0; i < pendingInline_; ++i)
+        if (pendingFirst_[i].op == op) return &pendingFirst_[i];
+    for (PendingOp& p : pendingMore_)
+        if (p.op == op) return &p;
+    return nullptr;
+}
+
+Component::PendingOp& Component::pendingFor(const OpInfo* op) {
+    if (PendingOp* p = findPending(op)) return *p;
+    if (pendingInline_ < kInlinePending) {
+        pendingFirst_[pendingInline_] = {op, 0, 0};
+        return pendingFirst_[pendingInline_++];
+    }
+    pendingMore_.push_back({op, 0, 0});
+    return pendingMore_.back();
+}
 const Time& Component::time() const { return runtime().time(); }
 std::string_view Component::objectName() const {
     // Not a conditional expression: mixing the name with "" would return a view of a copy.

@@ -107,7 +107,21 @@ private:
     bool destroyed_ = false;
     uint32_t ticks_ = kTickNone;
     int32_t tickSlot_[4] = {-1, -1, -1, -1};
-    std::vector<PendingOp> pending_;  // scheduled-call bookkeeping per operation
+    // Scheduled-call bookkeeping per operation: a few inline (no allocation, and on the
+    // component's own cache lines, for components that schedule every raise or tick),
+    // the rest in a list.
+    PendingOp* findPending(const OpInfo* op);
+    PendingOp& pendingFor(const OpInfo* op);
+    template <class F>
+    void forEachPending(F&& f) {
+        for (uint32_t i = 0; i < pendingInline_; ++i) f(pendingFirst_[i]);
+        for (PendingOp& p : pendingMore_) f(p);
+    }
+    static constexpr uint32_t kInlinePending = 2;
+    PendingOp pendingFirst_[kInlinePending] = {};
+    uint32_t pendingInline_ = 0;
+    std::vector<PendingOp> pendingMore_;
+    Runtime* runtime_ = nullptr;  // set when attached, so hot paths skip the object chain
     uint32_t routines_ = 0;           // routines running on it, so most stops cost nothing
 };
 

@@ -60,6 +60,7 @@ Component* SceneObject::addComponent(const TypeInfo& type) {
 Component* SceneObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
+    c->runtime_ = scene_ ? &scene_->runtime() : nullptr;
     c->ticks_ = c->typeInfo().ticks;
     components_.push_back(std::move(component));
     if (!assembling_ && scene_ && !destroyed_) scene_->runtime().componentAdded(*c);

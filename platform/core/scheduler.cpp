@@ -58,12 +58,7 @@ void Scheduler::scheduleRepeating(Component& c, std::string_view op, float delay
 }
 
 void Scheduler::add(Component& c, const OpInfo* op, double due, double period) {
-    auto it = std::find_if(c.pending_.begin(), c.pending_.end(),
-                           [&](const Component::PendingOp& p) { return p.op == op; });
-    if (it == c.pending_.end()) {
-        c.pending_.push_back({op, 0, 0});
-        it = c.pending_.end() - 1;
-    }
+    Component::PendingOp* it = &c.pendingFor(op);
     ++it->count;
     Call call{due, ++seq_, c.id(), op, period, it->epoch};
     if (inPass_)
@@ -78,30 +73,35 @@ void Scheduler::push(const Call& call) {
 }
 
 bool Scheduler::isScheduled(const Component& c, std::string_view op) const {
-    for (const auto& p : c.pending_)
-        if (p.count > 0 && p.op->name == op) return true;
-    return false;
+    bool found = false;
+    const_cast<Component&>(c).forEachPending([&](const Component::PendingOp& p) {
+        if (p.count > 0 && p.op->name == op) found = true;
+    });
+    return found;
 }
 
 bool Scheduler::isScheduled(const Component& c) const {
-    for (const auto& p : c.pending_)
-        if (p.count > 0) return true;
-    return false;
+    bool found = false;
+    const_cast<Component&>(c).forEachPending([&](const Component::PendingOp& p) {
+        if (p.count > 0) found = true;
+    });
+    return found;
 }
 
 void Scheduler::cancel(Component& c, std::string_view op) {
-    for (auto& p : c.pending_)
+    c.forEachPending([&](Component::PendingOp& p) {
         if (p.op->name == op) {
             p.count = 0;
             ++p.epoch;  // calls already queued see the old epoch and are dropped
         }
+    });
 }
 
 void Scheduler::cancelAll(Component& c) {
-    for (auto& p : c.pending_) {
+    c.forEachPending([](Component::PendingOp& p) {
         p.count = 0;
         ++p.epoch;
-    }
+    });
 }
 
 void Scheduler::runDue() {
@@ -114,9 +114,8 @@ void Scheduler::runDue() {
 
         auto* c = static_cast<Component*>(Object::resolve(call.component));
         if (!c) continue;  // component destroyed: its calls die with it
-        auto it = std::find_if(c->pending_.begin(), c->pending_.end(),
-                               [&](const Component::PendingOp& p) { return p.op == call.op; });
-        if (it == c->pending_.end() || it->epoch != call.epoch) continue;  // cancelled
+        Component::PendingOp* it = c->findPending(call.op);
+        if (!it || it->epoch != call.epoch) continue;  // cancelled
 
         bool repeating = call.period > 0.0;
         if (!repeating && it->count > 0) --it->count;
@@ -129,9 +128,8 @@ void Scheduler::runDue() {
         // Still wanted after the call? It may have cancelled itself or been destroyed.
         auto* still = static_cast<Component*>(Object::resolve(id));
         if (!still) continue;
-        auto p = std::find_if(still->pending_.begin(), still->pending_.end(),
-                              [&](const Component::PendingOp& e) { return e.op == op; });
-        if (p == still->pending_.end() || p->epoch != epoch) continue;
+        Component::PendingOp* p = still->findPending(op);
+        if (!p || p->epoch != epoch) continue;
         call.due += call.period;
         call.seq = ++seq_;
         push(call);

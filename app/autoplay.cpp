@@ -1,25 +1,39 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "app/script_player.h"
+#include "app/input_access.h"
 #include "game/flow/game_manager.h"
+#include "game/run/bricks_wall.h"
+#include "game/run/player_collective.h"
 #include "game/run/player_controller.h"
 #include "game/run/run_layers.h"
+#include "game/screens/car_update_manager.h"
+#include "platform/core/prefs/prefs_store.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_object.h"
-#include "app/input_access.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 
 namespace app {
 
 namespace {
+
+constexpr float kLookAhead = 70.0f;          // track units the driver plans pickups over
+constexpr float kShrinkLookAhead = 160.0f;   // how far ahead breakers and walls are counted
+constexpr float kWallCalm = 25.0f;           // no steering this close before a wall
+constexpr float kWallLineUp = 60.0f;         // head for the middle this close before a wall
+constexpr float kLateralSpeed = 8.0f;        // units per second the car can move across
+constexpr float kLaneLimit = 6.0f;
+constexpr float kPickupReach = 2.2f;  // |car x - pickup x| that still collects it
+constexpr float kBlockClearance = 3.4f;
 
 // A visible, pressable button whose click list calls an operation with this name.
 rim::Button* buttonCalling(rim::Runtime& rt, std::string_view op) {
@@ -43,102 +57,206 @@ bool centreOf(rim::Button& b, float& x, float& y) {
     return r.width > 0 && r.height > 0;
 }
 
-// Where the car should be across the lane: towards the nearest pickup ahead, away from
-// breakers and walls the wheels cannot afford.
-float chooseLaneX(rim::Runtime& rt, const game::PlayerController& car) {
-    rim::Vec3 p = car.transform().position();
-    float best = p.x, bestScore = -1e9f;
-    for (float x = -4.0f; x <= 4.01f; x += 1.0f) {
-        float score = -std::fabs(x - p.x) * 0.2f;
-        rt.forEachObject([&](rim::SceneObject& o) {
-            if (!o.activeInHierarchy()) return;
-            int layer = o.layer();
-            rim::Vec3 q = o.transform().position();
-            float ahead = q.z - p.z;
-            if (ahead < 2.0f || ahead > 35.0f || std::fabs(q.x - x) > 1.2f) return;
-            float near = 1.0f - ahead / 40.0f;
-            if (layer == game::layers::kCollectible) score += 3.0f * near;
-            if (layer == game::layers::kSpeedBreaker) score -= 4.0f * near;
-            if (layer == game::layers::kBrickWall && car.wheelCurrentScale < 2.5f) score -= 6.0f * near;
-        });
-        if (score > bestScore) {
+// A pickup, breaker or wall still waiting on the track: its trigger is on until the car
+// has been through it.
+bool waiting(rim::SceneObject& o) {
+    auto* c = o.getComponent<rim::Collider>();
+    return c && c->enabled();
+}
+
+}  // namespace
+
+bool Autoplay::tapButton(rim::Runtime& rt, const char* op) {
+    rim::Button* b = buttonCalling(rt, op);
+    if (!b || !centreOf(*b, pointerX_, pointerY_)) return false;
+    rim::InputInjector& in = injectorOf(rt);
+    if (pressed_) in.pointerUp({pointerX_, pointerY_});
+    pressed_ = false;
+    in.pointerMove({pointerX_, pointerY_});
+    in.pointerDown({pointerX_, pointerY_});
+    releaseNext_ = true;
+    cooldown_ = 20 + random_.range(0, 20);
+    return true;
+}
+
+void Autoplay::idle(rim::Runtime& rt) {
+    // Before play, the cheaper upgrade that the cash covers; smash power on a tie.
+    auto* prefs = rt.services().get<rim::PrefsStore>();
+    auto* shop = rt.findObjectOfType<game::CarUpdateManager>();
+    if (prefs && shop) {
+        float money = prefs->getFloat("Money");
+        int smash = shop->NextSmashUpdateCost();
+        int wall = shop->NextWallUpdateCost();
+        bool smashFirst = smash <= wall;
+        int first = smashFirst ? smash : wall, second = smashFirst ? wall : smash;
+        const char* firstOp = smashFirst ? "OnSmashButtonPressed" : "OnMaxWallButtonPressed";
+        const char* secondOp = smashFirst ? "OnMaxWallButtonPressed" : "OnSmashButtonPressed";
+        if (money >= static_cast<float>(first) && tapButton(rt, firstOp)) return;
+        if (money >= static_cast<float>(second) && tapButton(rt, secondOp)) return;
+    }
+    tapButton(rt, "OnTrigger_PlayGame");
+}
+
+void Autoplay::look(rim::Runtime& rt, float carZ) {
+    ahead_.clear();
+    shrinkAhead_ = 0;
+    wallNear_ = false;
+    wallAhead_ = false;
+    rt.forEachObject([&](rim::SceneObject& o) {
+        int layer = o.layer();
+        bool shrinks = layer == game::layers::kSpeedBreaker || layer == game::layers::kBrickWall;
+        if (!shrinks && layer != game::layers::kCollectible && layer != game::layers::kMiddleBlock)
+            return;
+        if (!o.activeInHierarchy()) return;
+        rim::Vec3 q = o.transform().position();
+        float ahead = q.z - carZ;
+        if (shrinks) {
+            if (ahead < 0 || ahead > kShrinkLookAhead || !waiting(o)) return;
+            if (layer == game::layers::kSpeedBreaker) {
+                shrinkAhead_ += 0.4f;
+            } else if (auto* wall = o.getComponent<game::BricksWall>()) {
+                shrinkAhead_ += wall->scaleDownValue();
+                if (ahead < kWallCalm) wallNear_ = true;
+                if (ahead < kWallLineUp) wallAhead_ = true;
+            }
+            return;
+        }
+        if (ahead < -1.0f || ahead > kLookAhead) return;
+        if (layer == game::layers::kMiddleBlock) {
+            ahead_.push_back({Thing::Block, q.x, q.z});
+            return;
+        }
+        auto* pickup = o.getComponent<game::PlayerCollective>();
+        if (!pickup || !waiting(o)) return;
+        switch (pickup->selectCollectiveType) {
+            case game::CollectiveType::NormalWheel: ahead_.push_back({Thing::Wheel, q.x, q.z}); break;
+            case game::CollectiveType::PowerWheel:
+                ahead_.push_back({Thing::PowerWheel, q.x, q.z});
+                break;
+            case game::CollectiveType::Money: ahead_.push_back({Thing::Cash, q.x, q.z}); break;
+            default: break;
+        }
+    });
+}
+
+// The lane position worth heading for: pickups the car can still reach count, nearer ones
+// more, wheels most when the breakers and walls ahead would eat what the car has; a middle
+// block in the way outweighs them all.
+float Autoplay::chooseLane(const game::PlayerController& car, float x, float vz) const {
+    // With a wall coming up only the blocks count, and the middle of the road is best.
+    float centring = wallAhead_ ? 0.3f : 0.0f;
+    bool roomToGrow = car.wheelCurrentScale < car.maxWheelSize - 0.05f;
+    float shortBy = car.minWheelSize + 0.5f + shrinkAhead_ - car.wheelCurrentScale;
+    float wheelValue = shortBy > 0 ? 6.0f + 6.0f * shortBy : 3.0f;
+    float carZ = car.transform().position().z;
+    float speed = std::max(vz, 5.0f);
+    float best = x, bestScore = -1e9f;
+    for (float lane = -kLaneLimit; lane <= kLaneLimit + 0.01f; lane += 0.5f) {
+        float score = -0.03f * std::fabs(lane - x) - centring * std::fabs(lane);
+        for (const Seen& s : ahead_) {
+            float t = std::max(0.0f, (s.z - carZ) / speed);
+            float weight = 1.0f / (1.0f + 1.5f * t);
+            if (s.thing == Thing::Block) {
+                // Where the car will be when it gets there, on its way to this lane.
+                float travel = std::min(std::fabs(lane - x), kLateralSpeed * std::max(0.0f, t - 0.25f));
+                float there = x + (lane > x ? travel : -travel);
+                if (std::fabs(there - s.x) < kBlockClearance) score -= 60.0f * weight;
+                continue;
+            }
+            if (wallAhead_) continue;
+            float reach = kLateralSpeed * std::max(0.0f, t - 0.25f) + kPickupReach;
+            if (std::fabs(lane - x) > reach || std::fabs(lane - s.x) > kPickupReach) continue;
+            float value = 1.5f;
+            if (s.thing == Thing::Wheel) value = roomToGrow ? wheelValue : 1.0f;
+            if (s.thing == Thing::PowerWheel) value = roomToGrow ? 2.5f * wheelValue : 1.0f;
+            score += value * weight;
+        }
+        if (std::getenv("AP_SCORES")) std::fprintf(stderr, "  lane %.1f score %.2f (n=%zu)\n", lane, score, ahead_.size());
+        if (score > bestScore + 1e-4f) {
             bestScore = score;
-            best = x;
+            best = lane;
         }
     }
     return best;
 }
 
-}  // namespace
+void Autoplay::drive(rim::Runtime& rt, game::PlayerController& car) {
+    rim::InputInjector& in = injectorOf(rt);
+    rim::Vec2 screen = rim::Input::of(rt).screenSize();
+    rim::Vec3 p = car.transform().position();
+    rim::Vec3 v = car.rigidbody ? car.rigidbody->velocity() : rim::Vec3{};
+    look(rt, p.z);
+    // A wall is met in the middle of the road, where its bricks give way evenly.
+    float want = chooseLane(car, p.x, v.z);
+    // Keep the old aim unless the new one is clearly elsewhere: no dithering between two
+    // equal lanes.
+    if (std::fabs(want - target_) > 0.75f) target_ = want;
+
+    // Steering is a per-frame finger movement: moving steers, holding still lets the car
+    // straighten. Aim at a lateral speed that closes the gap, push only while the car is
+    // slower across than that, and push along the car's own right, which turns with it.
+    float wantedSpeed = std::clamp((target_ - p.x) * 3.0f, -kLateralSpeed, kLateralSpeed);
+    float push = std::clamp((wantedSpeed - v.x) * 0.5f, -2.0f, 2.0f);
+    float across = car.transform().right().x;
+    float step = std::fabs(push) < 0.5f ? 0.0f : push * (across < 0 ? -1.0f : 1.0f);
+    // Hands off while the car is tipped, in the air, turned well away from the road or
+    // about to meet a wall: steering then pushes it off the road.
+    rim::Vec3 tilt = car.transform().eulerAngles();
+    float roll = std::fabs(car.ActualAngleValue(tilt.z));
+    float pitch = std::fabs(car.ActualAngleValue(tilt.x));
+    if (roll > 8.0f || pitch > 8.0f || std::fabs(v.y) > 1.5f || std::fabs(across) < 0.8f ||
+        wallNear_)
+        step = 0;
+
+    bool offScreen = pointerX_ + step < screen.x * 0.1f || pointerX_ + step > screen.x * 0.9f;
+    if (!pressed_ || offScreen) {
+        if (pressed_) in.pointerUp({pointerX_, pointerY_});
+        pointerX_ = screen.x * 0.5f;
+        pointerY_ = screen.y * 0.3f;
+        in.pointerMove({pointerX_, pointerY_});
+        in.pointerDown({pointerX_, pointerY_});
+        pressed_ = true;
+        return;
+    }
+    pointerX_ += step;
+    in.pointerMove({pointerX_, pointerY_});
+    if (std::getenv("AP_DEBUG") && rt.time().frameCount() % (std::getenv("AP_EVERY") ? 1 : 15) == 0)
+        std::fprintf(stderr,
+                     "DBG t=%.2f z=%.1f x=%.2f vx=%.1f vz=%.1f tgt=%.1f wheel=%.2f step=%.1f "
+                     "yaw=%.1f roll=%.1f pitch=%.1f y=%.1f vy=%.1f\n",
+                     rt.time().time(), p.z, p.x, v.x, v.z, target_, car.wheelCurrentScale, step,
+                     tilt.y, tilt.z, tilt.x, p.y, v.y);
+}
 
 void Autoplay::beforeFrame(rim::Runtime& rt) {
     rim::InputInjector& in = injectorOf(rt);
-    rim::Vec2 screen = rim::Input::of(rt).screenSize();
     if (releaseNext_) {
         in.pointerUp({pointerX_, pointerY_});
         releaseNext_ = false;
         return;
     }
+    game::GameManager* gm = game::GameManager::Instance.get();
+    if (!gm) return;
+    if (gm != manager_) {
+        // A new level: let its screens settle before the first tap.
+        manager_ = gm;
+        pressed_ = false;
+        target_ = 0;
+        cooldown_ = 30 + random_.range(0, 30);
+    }
     if (cooldown_ > 0) {
         --cooldown_;
         return;
     }
-    auto tap = [&](rim::Button* b) {
-        if (!b || !centreOf(*b, pointerX_, pointerY_)) return false;
-        if (pressed_) in.pointerUp({pointerX_, pointerY_});
-        pressed_ = false;
-        in.pointerMove({pointerX_, pointerY_});
-        in.pointerDown({pointerX_, pointerY_});
-        releaseNext_ = true;
-        cooldown_ = 20 + random_.range(0, 20);
-        return true;
-    };
-
-    game::GameManager* gm = game::GameManager::Instance.get();
-    if (!gm) return;
     using S = game::GameManager::GameState;
     switch (gm->currentGameState) {
-        case S::game_idle:
-            // Now and then an upgrade first, when one can be bought.
-            if (random_.value() < 0.3f) {
-                rim::Button* up = buttonCalling(rt, random_.value() < 0.5f ? "OnTrigger_UpgradeSmashPower"
-                                                                          : "OnTrigger_UpgradeMaximumWall");
-                if (tap(up)) return;
-            }
-            tap(buttonCalling(rt, "OnTrigger_PlayGame"));
+        case S::game_idle: idle(rt); return;
+        case S::level_complete: tapButton(rt, "OnTrigger_LoadNextLevel"); return;
+        case S::level_failed: tapButton(rt, "OnTrigger_ReloadCurrentLevel"); return;
+        case S::level_started:
+            if (game::PlayerController* car = game::PlayerController::Instance.get()) drive(rt, *car);
             return;
-        case S::level_complete:
-            tap(buttonCalling(rt, "OnTrigger_LoadNextLevel"));
-            return;
-        case S::level_failed:
-            tap(buttonCalling(rt, "OnTrigger_ReloadCurrentLevel"));
-            return;
-        case S::level_started: {
-            game::PlayerController* car = game::PlayerController::Instance.get();
-            if (!car) return;
-            if (std::getenv("AP_DEBUG") && rt.time().frameCount() % 15 == 0) {
-                rim::Vec3 p = car->transform().position();
-                std::fprintf(stderr, "DBG t=%.2f z=%.1f x=%.2f y=%.2f wheel=%.2f\n", rt.time().time(), p.z, p.x, p.y, car->wheelCurrentScale);
-            }
-            float target = chooseLaneX(rt, *car);
-            float dx = target - car->transform().position().x;
-            // A finger kept down, moved a little each frame: the per-frame movement steers.
-            float step = std::fmax(-6.0f, std::fmin(6.0f, dx * 3.0f));
-            if (!pressed_ || pointerX_ + step < screen.x * 0.1f || pointerX_ + step > screen.x * 0.9f) {
-                if (pressed_) in.pointerUp({pointerX_, pointerY_});
-                pointerX_ = screen.x * 0.5f;
-                pointerY_ = screen.y * 0.25f;
-                in.pointerMove({pointerX_, pointerY_});
-                in.pointerDown({pointerX_, pointerY_});
-                pressed_ = true;
-                return;
-            }
-            pointerX_ += step;
-            in.pointerMove({pointerX_, pointerY_});
-            return;
-        }
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/random.h"
 
@@ -8,22 +9,45 @@ namespace rim {
 class Runtime;
 }
 
+namespace game {
+class PlayerController;
+}
+
 namespace app {
 
-// Plays like a decent player through the same input a finger gives: presses play, steers
-// towards wheels and away from what it cannot afford, continues or retries at the end of
-// a level, and now and then buys an upgrade it can afford.
+// Plays like a decent player through the same input a finger gives: buys the cheaper
+// upgrade it can afford, presses play, steers towards wheels and cash and around middle
+// blocks, meets walls head on, and continues or retries at the end of a level.
 class Autoplay {
 public:
-    explicit Autoplay(uint32_t seed) : random_(seed) {}
+    explicit Autoplay(uint32_t seed) : random_(seed) { ahead_.reserve(256); }
     void beforeFrame(rim::Runtime& rt);
 
+    // What lies on the track ahead of the car, as the driver sees it.
+    enum class Thing { Wheel, PowerWheel, Cash, Block };
+    struct Seen {
+        Thing thing;
+        float x, z;
+    };
+
 private:
+    bool tapButton(rim::Runtime& rt, const char* op);
+    void idle(rim::Runtime& rt);
+    void drive(rim::Runtime& rt, game::PlayerController& car);
+    void look(rim::Runtime& rt, float carZ);
+    float chooseLane(const game::PlayerController& car, float x, float vz) const;
+
     rim::Random random_;
     int cooldown_ = 0;  // frames before the next tap
     bool pressed_ = false;
-    float pointerX_ = 0, pointerY_ = 0;
     bool releaseNext_ = false;
+    float pointerX_ = 0, pointerY_ = 0;
+    float target_ = 0;
+    const void* manager_ = nullptr;  // the level being played
+    std::vector<Seen> ahead_;
+    float shrinkAhead_ = 0;   // wheel size the breakers and walls ahead will take
+    bool wallNear_ = false;   // a wall just ahead: hands off
+    bool wallAhead_ = false;  // a wall coming up: line up in the middle
 };
 
 }  // namespace app

@@ -146,7 +146,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     auto* prefs = root.add_subcommand("prefs", "Inspect and edit the player's stored values");
     prefs->add_option("--data-dir", cl.prefs.dataDir, "Folder for the player's saved data")
         ->check(folder());
-    prefs->require_subcommand(1);
+    prefs->require_subcommand(0, 1);
     // --data-dir may also follow the action.
     prefs->fallthrough();
     prefs->add_subcommand("list", "List every key with its type and value");
@@ -154,7 +154,9 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     get->add_option("KEY", cl.prefs.key)->required();
     auto* set = prefs->add_subcommand("set", "Store one value");
     set->add_option("KEY", cl.prefs.key)->required();
-    set->add_option("TYPE", cl.prefs.type)->required()->check(CLI::IsMember({"int", "float", "text"}));
+    set->add_option("TYPE", cl.prefs.type)
+        ->required()
+        ->check(CLI::IsMember({"int", "float", "text"}));
     set->add_option("VALUE", cl.prefs.value)->required();
     auto* del = prefs->add_subcommand("delete", "Delete one key");
     del->add_option("KEY", cl.prefs.key)->required();
@@ -168,10 +170,14 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
         root.parse(argc, argv);
         // Checked here rather than with required(), so an unknown flag is named first.
         if (*run && !headless)
-            throw CLI::ValidationError(
-                "--headless", "run needs it (for a window use `rimrush play`)");
-        if (*prefs)
+            throw CLI::ValidationError("--headless",
+                                       "run needs it (for a window use `rimrush play`)");
+        if (*prefs) {
             for (auto* sub : prefs->get_subcommands()) cl.prefs.action = sub->get_name();
+            if (cl.prefs.action.empty())
+                throw CLI::ValidationError("prefs",
+                                           "needs an action: list, get, set, delete or clear");
+        }
         checkPrefsValue(cl.prefs);
     } catch (const CLI::CallForHelp& e) {
         exitCode = root.exit(e);

@@ -26,14 +26,23 @@ void LevelReporter::afterFrame(rim::Runtime& rt) {
     if (gm != manager_ || again) {
         manager_ = gm;
         reported_ = false;
+        running_ = false;
         display_ = game::LoadSceneController::_currentDisplayIndex;
         scene_ = rt.activeScene() ? rt.activeScene()->buildIndex() : -1;
         startTime_ = rt.time().timeAsDouble();
         moneyBefore_ = prefs ? prefs->getFloat("Money") : 0.0f;
     }
-    if (reported_ || (gm->currentGameState != S::level_complete &&
-                      gm->currentGameState != S::level_failed))
+    if (reported_) return;
+    S state = gm->currentGameState;
+    if (state != S::level_complete && state != S::level_failed) {
+        // Upgrades bought before the run are spending, not banking: what the finish banks
+        // is measured from the start of the run (read once, not every frame).
+        if (state == S::level_started && !running_)
+            moneyBefore_ = prefs ? prefs->getFloat("Money") : 0.0f;
+        running_ = state == S::level_started;
         return;
+    }
+    running_ = false;
     reported_ = true;
     ++finished_;
     bool complete = gm->currentGameState == S::level_complete;

@@ -27,6 +27,7 @@ private:
     double startTime_ = 0;
     float moneyBefore_ = 0;
     bool reported_ = false;
+    bool running_ = false;  // the level's run has started and not yet finished
     int finished_ = 0;
 };
 

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <exception>
+
 #include "app/command_line.h"
 #include "app/play_mode.h"
 #include "app/run_mode.h"
@@ -7,12 +10,23 @@ int main(int argc, char** argv) {
     int code = 0;
     auto cl = app::parseCommandLine(argc, argv, code);
     if (!cl) return code;
-    switch (cl->command) {
-        case app::Command::Play: return app::runPlay(cl->play);
-        case app::Command::Run: return app::runHeadless(cl->run);
-        case app::Command::Prefs: return app::runPrefs(cl->prefs);
-        case app::Command::Types: return app::runTypes();
-        case app::Command::Check: return app::runCheck(cl->check);
+    try {
+        switch (cl->command) {
+            case app::Command::Play:
+                return app::runPlay(cl->play);
+            case app::Command::Run:
+                return app::runHeadless(cl->run);
+            case app::Command::Prefs:
+                return app::runPrefs(cl->prefs);
+            case app::Command::Types:
+                return app::runTypes();
+            case app::Command::Check:
+                return app::runCheck(cl->check);
+        }
+    } catch (const std::exception& e) {
+        // The engine catches what scenes throw; this is a fault of the program itself.
+        std::fprintf(stderr, "rimrush: stopped by an unexpected error: %s\n", e.what());
+        return 1;
     }
     return 0;
 }

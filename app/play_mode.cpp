@@ -8,6 +8,7 @@
 
 #include "app/engine_setup.h"
 #include "app/gl/gl_renderer.h"
+#include "app/input_access.h"
 #include "app/sdl/sdl_audio_output.h"
 #include "app/sdl/sdl_haptics.h"
 #include "app/sdl/sdl_keys.h"
@@ -16,19 +17,19 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scenes/content_root.h"
-#include "app/input_access.h"
 #include "platform/input/input.h"
 
 namespace app {
 
 namespace {
 
-std::string findFont() {
+// The default faces: the content folder's own, else the system's DejaVu Sans.
+std::string findFont(const char* file) {
     if (auto root = rim::ContentRoot::find()) {
-        auto p = root->folder() / "fonts" / "DejaVuSans.ttf";
+        auto p = root->folder() / "fonts" / file;
         if (std::filesystem::exists(p)) return p.string();
     }
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    return std::string("/usr/share/fonts/truetype/dejavu/") + file;
 }
 
 // SDL's window pixels (y down) to the engine's drawable pixels (y up).
@@ -66,37 +67,33 @@ struct GlWindow {
             SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
             SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
             if (window) SDL_DestroyWindow(window);
-            window = SDL_CreateWindow("rimrush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                      h, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                             SDL_WINDOW_ALLOW_HIGHDPI);
+            window = SDL_CreateWindow(
+                "rimrush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             if (window) context = SDL_GL_CreateContext(window);
         }
         return context != nullptr;
     }
 };
 
-}  // namespace
-
-int runPlay(const PlayOptions& o) {
-    int startScene = resolveStartScene(o.scene);
-    if (startScene < 0) return 2;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "rimrush: cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
+// The window's life, between SDL's start and end: everything made here is gone before SDL
+// shuts down.
+int playInWindow(const PlayOptions& o, int startScene) {
     int code = 0;
     {
         GlWindow win;
         if (!win.open(o.width, o.height)) {
             std::fprintf(stderr, "rimrush: no OpenGL 3.3 or ES 3.0 context: %s\n", SDL_GetError());
-            SDL_Quit();
             return 1;
         }
         SDL_GL_SetSwapInterval(1);
         gl::GlRenderer renderer;
-        if (!renderer.init(win.es, findFont())) {
-            SDL_Quit();
+        gl::RendererSetup setup;
+        setup.es = win.es;
+        setup.regularFont = findFont("DejaVuSans.ttf");
+        setup.boldFont = findFont("DejaVuSans-Bold.ttf");
+        if (auto root = rim::ContentRoot::find()) setup.contentRoot = root->folder();
+        if (!renderer.init(setup)) {
             return 1;
         }
         auto audio = std::make_shared<SdlAudioOutput>();
@@ -108,7 +105,6 @@ int runPlay(const PlayOptions& o) {
         cfg.audio = audio;
         cfg.haptics = haptics;
         if (!installEngine(rt, cfg)) {
-            SDL_Quit();
             return 1;
         }
         rt.loadScene(startScene);
@@ -122,27 +118,35 @@ int runPlay(const PlayOptions& o) {
         Uint64 last = SDL_GetPerformanceCounter();
         Uint64 deadline = last;
         bool running = true;
+        bool shot = false;
         for (int64_t frame = 0; running && !rt.quitRequested(); ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 switch (e.type) {
-                    case SDL_QUIT: running = false; break;
+                    case SDL_QUIT:
+                        running = false;
+                        break;
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                             SDL_GL_GetDrawableSize(win.window, &dw, &dh);
                             in.setScreenSize(dw, dh);
-                            rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
+                            rim::Gui::setScreenSize(
+                                rt, {static_cast<float>(dw), static_cast<float>(dh)});
                         }
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.which != SDL_TOUCH_MOUSEID)
                             in.pointerDown(toScreen(win.window, e.button.x, e.button.y, dw, dh),
-                                           e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
+                                           e.button.button == SDL_BUTTON_LEFT    ? 0
+                                           : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                                 : 2);
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.which != SDL_TOUCH_MOUSEID)
                             in.pointerUp(toScreen(win.window, e.button.x, e.button.y, dw, dh),
-                                         e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
+                                         e.button.button == SDL_BUTTON_LEFT    ? 0
+                                         : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                               : 2);
                         break;
                     case SDL_MOUSEMOTION:
                         if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -154,23 +158,34 @@ int runPlay(const PlayOptions& o) {
                         rim::Vec2 p{e.tfinger.x * static_cast<float>(dw),
                                     (1.0f - e.tfinger.y) * static_cast<float>(dh)};
                         int id = static_cast<int>(e.tfinger.fingerId);
-                        if (e.type == SDL_FINGERDOWN) in.touchBegin(id, p);
-                        else if (e.type == SDL_FINGERMOTION) in.touchMove(id, p);
-                        else in.touchEnd(id, p);
+                        if (e.type == SDL_FINGERDOWN)
+                            in.touchBegin(id, p);
+                        else if (e.type == SDL_FINGERMOTION)
+                            in.touchMove(id, p);
+                        else
+                            in.touchEnd(id, p);
                         break;
                     }
                     case SDL_KEYDOWN:
                         if (!e.key.repeat) in.keyDown(keyFromSdl(e.key.keysym.sym));
                         break;
-                    case SDL_KEYUP: in.keyUp(keyFromSdl(e.key.keysym.sym)); break;
-                    case SDL_TEXTINPUT: in.text(e.text.text); break;
+                    case SDL_KEYUP:
+                        in.keyUp(keyFromSdl(e.key.keysym.sym));
+                        break;
+                    case SDL_TEXTINPUT:
+                        in.text(e.text.text);
+                        break;
                     case SDL_CONTROLLERDEVICEADDED:
-                    case SDL_CONTROLLERDEVICEREMOVED: haptics->onDeviceEvent(e); break;
-                    default: break;
+                    case SDL_CONTROLLERDEVICEREMOVED:
+                        haptics->onDeviceEvent(e);
+                        break;
+                    default:
+                        break;
                 }
             }
             Uint64 now = SDL_GetPerformanceCounter();
-            float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+            float dt =
+                static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
             last = now;
             // The first frame and frames after a stall step a normal amount.
             if (frame == 0 || dt > 0.25f) dt = 1.0f / 60.0f;
@@ -178,9 +193,9 @@ int runPlay(const PlayOptions& o) {
             audio->pump();
             renderer.render(rt, dw, dh);
             bool lastFrame = o.frames > 0 && frame + 1 >= o.frames;
-            if (lastFrame && !o.screenshot.empty() && !renderer.screenshot(o.screenshot, dw, dh)) {
-                std::fprintf(stderr, "rimrush: cannot write %s\n", o.screenshot.c_str());
-                code = 1;
+            if (lastFrame && !o.screenshot.empty()) {
+                shot = true;
+                if (!renderer.screenshot(o.screenshot, dw, dh)) code = 1;
             }
             SDL_GL_SwapWindow(win.window);
             if (lastFrame) running = false;
@@ -190,7 +205,8 @@ int runPlay(const PlayOptions& o) {
             const Uint64 budget = freq / static_cast<Uint64>(fps);
             deadline += budget;
             Uint64 after = SDL_GetPerformanceCounter();
-            if (after + budget < deadline || after > deadline + budget) deadline = after;  // stalled
+            if (after + budget < deadline || after > deadline + budget)
+                deadline = after;  // stalled
             bool vsyncPaces = SDL_GL_GetSwapInterval() != 0 && refreshRate(win.window) > 0 &&
                               refreshRate(win.window) <= fps + 1;
             if (!vsyncPaces && after < deadline) {
@@ -200,7 +216,27 @@ int runPlay(const PlayOptions& o) {
                 }
             }
         }
+        // Closed by the player or the game: the picture is the frame it closed on.
+        if (!o.screenshot.empty() && !shot) {
+            renderer.render(rt, dw, dh);
+            if (!renderer.screenshot(o.screenshot, dw, dh)) code = 1;
+        }
+        if (code != 0) std::fprintf(stderr, "rimrush: cannot write %s\n", o.screenshot.c_str());
     }
+    return code;
+}
+
+}  // namespace
+
+int runPlay(const PlayOptions& o) {
+    int startScene = resolveStartScene(o.scene);
+    if (startScene < 0) return startSceneExitCode(startScene);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "rimrush: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    int code = playInWindow(o, startScene);
     SDL_Quit();
     return code;
 }

@@ -14,15 +14,16 @@ namespace app {
 namespace {
 
 // [[a, b], ...] of layers 0..31; the first bad entry stops with its location.
-bool readPairs(const rim::Json& j, const std::string& where, std::vector<std::pair<int, int>>& out) {
+bool readPairs(const rim::Json& j, const std::string& where,
+               std::vector<std::pair<int, int>>& out) {
     if (!j.is_array()) {
         rim::Log::error(where + ": expected a list of [layer, layer] pairs");
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
         const rim::Json& p = j[i];
-        bool ok = p.is_array() && p.size() == 2 && p[0].is_number_integer() &&
-                  p[1].is_number_integer();
+        bool ok =
+            p.is_array() && p.size() == 2 && p[0].is_number_integer() && p[1].is_number_integer();
         int a = ok ? p[0].get<int>() : -1, b = ok ? p[1].get<int>() : -1;
         if (!ok || a < 0 || a > 31 || b < 0 || b > 31) {
             rim::Log::error(where + "/" + std::to_string(i) +
@@ -54,12 +55,14 @@ void applyProjectSettings(rim::Runtime& rt, const std::filesystem::path& content
     }
     std::vector<std::pair<int, int>> pairs;
     if (j->contains("physics") && (*j)["physics"].contains("ignoreLayerCollisions") &&
-        readPairs((*j)["physics"]["ignoreLayerCollisions"], name + ": /physics/ignoreLayerCollisions", pairs))
+        readPairs((*j)["physics"]["ignoreLayerCollisions"],
+                  name + ": /physics/ignoreLayerCollisions", pairs))
         if (auto* w = rt.service<rim::PhysicsWorld>())
             for (auto [a, b] : pairs) w->ignoreLayerCollision(a, b);
     pairs.clear();
     if (j->contains("physics2d") && (*j)["physics2d"].contains("ignoreLayerCollisions") &&
-        readPairs((*j)["physics2d"]["ignoreLayerCollisions"], name + ": /physics2d/ignoreLayerCollisions", pairs))
+        readPairs((*j)["physics2d"]["ignoreLayerCollisions"],
+                  name + ": /physics2d/ignoreLayerCollisions", pairs))
         if (auto* w = rt.service<rim::Physics2DWorld>())
             for (auto [a, b] : pairs) w->ignoreLayerCollision(a, b);
     if (j->contains("time") && (*j)["time"].contains("fixedDeltaTime")) {

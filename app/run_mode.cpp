@@ -37,7 +37,8 @@ void printStats(std::vector<float>& frameUs, double sim, double wall) {
     if (frameUs.empty()) return;
     double sum = 0;
     for (float f : frameUs) sum += f;
-    size_t p = std::min(frameUs.size() - 1, static_cast<size_t>(static_cast<double>(frameUs.size()) * 0.99));
+    size_t p = std::min(frameUs.size() - 1,
+                        static_cast<size_t>(static_cast<double>(frameUs.size()) * 0.99));
     std::nth_element(frameUs.begin(), frameUs.begin() + static_cast<long>(p), frameUs.end());
     std::printf(
         "stats frames=%zu sim_seconds=%.2f wall_seconds=%.3f speed=%.1f frame_us_mean=%.1f "
@@ -60,7 +61,7 @@ int runHeadless(const RunOptions& o) {
         }
     }
     int startScene = resolveStartScene(o.scene);
-    if (startScene < 0) return 2;
+    if (startScene < 0) return startSceneExitCode(startScene);
     std::shared_ptr<TraceWriter> trace;
     if (!o.trace.empty()) {
         trace = std::make_shared<TraceWriter>(o.trace);
@@ -107,7 +108,8 @@ int runHeadless(const RunOptions& o) {
         if (script && script->finished() && !drive && !limited) break;
         if (!script && !drive && !limited && rt.time().frameCount() >= kIdleFrames) break;
     }
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (o.stats) printStats(frameUs, rt.time().timeAsDouble(), wall);
     std::fflush(stdout);
     if (trace) trace->detach();

@@ -12,9 +12,10 @@ namespace app {
 int resolveStartScene(const std::string& scene) {
     std::optional<rim::ContentRoot> root = rim::ContentRoot::find();
     if (!root) {
-        std::fprintf(stderr,
-                     "rimrush: the content folder was not found (set RIMRUSH_CONTENT to its path)\n");
-        return -1;
+        std::fprintf(
+            stderr,
+            "rimrush: the content folder was not found (set RIMRUSH_CONTENT to its path)\n");
+        return kNoContent;
     }
     std::vector<rim::SceneFileError> errors;
     rim::BuildList list = rim::BuildList::read(*root, errors);
@@ -22,7 +23,7 @@ int resolveStartScene(const std::string& scene) {
     if (count == 0) {
         std::fprintf(stderr, "rimrush: the build list in %s holds no scenes\n",
                      root->folder().string().c_str());
-        return -1;
+        return kNoContent;
     }
     if (scene.empty()) return 0;
     int index = -1;
@@ -33,7 +34,7 @@ int resolveStartScene(const std::string& scene) {
         for (int i = 0; i < count; ++i) names += (i ? ", " : "") + list.name(i);
         std::fprintf(stderr, "rimrush: --scene %s: no such scene (the build holds %d: %s)\n",
                      scene.c_str(), count, names.c_str());
-        return -1;
+        return kNoSuchScene;
     }
     return index;
 }

@@ -19,10 +19,9 @@ public:
         if (inner_) inner_->levelStarted(level);
     }
     void levelFinished(bool success, int score, const std::string& level) override {
-        trace_.write("analytics", {{"name", "level_finished"},
-                                   {"success", success},
-                                   {"score", score},
-                                   {"level", level}});
+        trace_.write(
+            "analytics",
+            {{"name", "level_finished"}, {"success", success}, {"score", score}, {"level", level}});
         if (inner_) inner_->levelFinished(success, score, level);
     }
 
@@ -108,7 +107,9 @@ void traceAudio(rim::Runtime& rt, TraceWriter& trace) {
 
 TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::trunc) {}
 
-TraceWriter::~TraceWriter() { detach(); }
+TraceWriter::~TraceWriter() {
+    detach();
+}
 
 void TraceWriter::attach(rim::Runtime& rt) {
     rt_ = &rt;
@@ -160,7 +161,9 @@ void TraceWriter::onDelete(std::string_view key) {
     write("prefs_delete", {{"key", std::string(key)}});
 }
 
-void TraceWriter::onDeleteAll() { write("prefs_delete", {{"all", true}}); }
+void TraceWriter::onDeleteAll() {
+    write("prefs_delete", {{"all", true}});
+}
 
 void TraceWriter::onLog(rim::LogLevel level, std::string_view text) {
     write("log", {{"level", level == rim::LogLevel::Error     ? "error"

@@ -27,7 +27,8 @@ public:
     ~TraceWriter() override;
     bool ok() const { return static_cast<bool>(out_); }
 
-    // Wraps the installed analytics and haptics services and observes prefs and the log.
+    // Wraps the installed analytics, haptics and sound services and observes prefs and the
+    // log. Call it before the first scene loads: the sound service is replaced.
     void attach(rim::Runtime& rt);
     void detach();
 

@@ -101,7 +101,8 @@ std::vector<std::string> FontAtlas::wrap(std::string_view text, float px, float 
     size_t start = 0;
     while (start <= text.size()) {
         size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
         if (maxWidth <= 0 || lineWidth(para, px) <= maxWidth) {
             lines.emplace_back(para);
         } else {
@@ -110,7 +111,8 @@ std::vector<std::string> FontAtlas::wrap(std::string_view text, float px, float 
             while (i < para.size()) {
                 size_t sp = para.find(' ', i);
                 std::string_view word = para.substr(i, sp == para.npos ? para.npos : sp - i);
-                std::string trial = current.empty() ? std::string(word) : current + " " + std::string(word);
+                std::string trial =
+                    current.empty() ? std::string(word) : current + " " + std::string(word);
                 if (!current.empty() && lineWidth(trial, px) > maxWidth) {
                     lines.push_back(current);
                     current = std::string(word);

@@ -5,6 +5,7 @@
 
 #include <stb_image_write.h>
 
+#include "app/gl/text_layout.h"
 #include "platform/core/gui.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_object.h"
@@ -16,12 +17,11 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/particle_system_renderer.h"
+#include "platform/render/primitives.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 
 namespace app::gl {
 
@@ -29,79 +29,26 @@ using namespace rim;
 
 namespace {
 
-const char* kVertex = R"(
-in vec3 aPosition;
-in vec3 aNormal;
-in vec4 aColor;
-in vec2 aUV;
-uniform mat4 uMVP;
-uniform mat4 uModel;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUV;
-void main() {
-    gl_Position = uMVP * vec4(aPosition, 1.0);
-    vNormal = mat3(uModel) * aNormal;
-    vColor = aColor;
-    vUV = aUV;
-}
-)";
+constexpr Vec3 kAmbient{0.42f, 0.44f, 0.48f};
+constexpr int kUnusedFrames = 300;
 
-const char* kFragment = R"(
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUV;
-uniform vec4 uColor;
-uniform int uMode;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() {
-    vec4 c = uColor * vColor;
-    if (uMode == 0) {
-        vec3 n = normalize(vNormal);
-        float d = max(dot(n, -uLightDir), 0.0);
-        // A little light from behind keeps shadowed faces readable.
-        float back = max(dot(n, uLightDir), 0.0) * 0.15;
-        c.rgb *= uAmbient + uLightColor * (d + back);
-    } else if (uMode == 2) {
-        c.a *= texture(uTex, vUV).r;
-    } else if (uMode == 3) {
-        c *= texture(uTex, vUV);
-    } else if (uMode == 4) {
-        float r = length(vUV * 2.0 - 1.0);
-        c.a *= clamp((1.0 - r) * 2.0, 0.0, 1.0);
-    }
-    if (c.a <= 0.002) discard;
-    fragColor = c;
-}
-)";
-
-Mat4 pixelOrtho(int w, int h) {
-    Mat4 m;
-    m.m[0][0] = 2.0f / static_cast<float>(w);
-    m.m[1][1] = 2.0f / static_cast<float>(h);
-    m.m[2][2] = -1.0f;
-    m.m[3][0] = -1.0f;
-    m.m[3][1] = -1.0f;
-    return m;
+// The texture a renderer draws with: the property block's "_MainTex", else its material's.
+const std::string& textureOf(const Renderer& r) {
+    static const std::string none;
+    if (const std::string* t = r.propertyBlock().getTexture("_MainTex")) return *t;
+    const Material* m = r.sharedMaterial();
+    return m ? m->mainTexture : none;
 }
 
-Mat4 scaleMatrix(float s) { return Mat4::trs({}, Quat::identity(), {s, s, s}); }
-
-struct DrawItem {
-    const Mesh* mesh;
-    Mat4 model;
-    Color color;
-    bool unlit;
-    float distance;
-};
+bool blendedMaterial(const Material* m, Color c) {
+    if (c.a < 0.999f) return true;
+    if (!m) return false;
+    return m->transparent || m->renderQueue >= 3000;
+}
 
 }  // namespace
 
-GlRenderer::GlRenderer() { batch_.reserve(4096); }
+GlRenderer::GlRenderer() : batch_(shader_), ui_(batch_, textures_, fonts_) {}
 
 GlRenderer::~GlRenderer() {
     for (auto& [m, g] : meshes_) {
@@ -109,42 +56,23 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ebo);
     }
-    if (streamVao_) glDeleteVertexArrays(1, &streamVao_);
-    if (streamVbo_) glDeleteBuffers(1, &streamVbo_);
 }
 
-static void vertexLayout() {
-    const GLsizei stride = sizeof(GlRenderer::Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(40));
-}
-
-bool GlRenderer::init(bool es, const std::string& fontPath) {
-    std::string header = es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                            : "#version 330 core\n";
-    std::string vs = header + kVertex, fs = header + kFragment;
-    if (!shader_.build("scene", vs.c_str(), fs.c_str())) return false;
-    font_.load(fontPath);
-    glGenVertexArrays(1, &streamVao_);
-    glGenBuffers(1, &streamVbo_);
-    glBindVertexArray(streamVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-    vertexLayout();
-    glBindVertexArray(0);
+bool GlRenderer::init(const RendererSetup& setup) {
+    if (!shader_.build(setup.es)) return false;
+    batch_.init();
+    textures_.init(setup.contentRoot);
+    fonts_.init(setup.regularFont, setup.boldFont, setup.contentRoot);
     ready_ = true;
     return true;
 }
 
-GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh) {
+GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh,
+                                        const std::shared_ptr<const Mesh>& handle) {
     GpuMesh& g = meshes_[&mesh];
     g.lastUsed = frame_;
-    if (g.vao && g.version == mesh.version()) return g;
+    bool sameOwner = !handle || g.owner.lock() == handle;
+    if (g.vao && g.version == mesh.version() && sameOwner) return g;
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -154,53 +82,29 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh) {
     const auto& n = mesh.normals();
     const auto& c = mesh.colors();
     const auto& uv = mesh.uv();
-    std::vector<Vertex> data(v.size());
+    uploadScratch_.resize(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
         Vec3 nn = i < n.size() ? n[i] : Vec3{0, 1, 0};
         Color cc = i < c.size() ? c[i] : Color::white();
         Vec2 tt = i < uv.size() ? uv[i] : Vec2{};
-        data[i] = {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, cc.r, cc.g, cc.b, cc.a, tt.x, tt.y};
+        uploadScratch_[i] = {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z,
+                             cc.r,   cc.g,   cc.b,   cc.a, tt.x, tt.y};
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vertex)),
-                 data.data(), GL_STATIC_DRAW);
-    vertexLayout();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadScratch_.size() * sizeof(Vertex)),
+                 uploadScratch_.data(), GL_STATIC_DRAW);
+    bindVertexLayout();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     const auto& t = mesh.triangles();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(t.size() * sizeof(int)),
-                 t.data(), GL_STATIC_DRAW);
+    static_assert(sizeof(int) == sizeof(GLuint));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(t.size() * sizeof(int)), t.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(0);
     g.count = static_cast<GLsizei>(t.size());
     g.version = mesh.version();
+    g.owner = handle;
     return g;
-}
-
-void GlRenderer::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color col, Vec2 uv0, Vec2 uv1) {
-    auto v = [&](Vec3 p, float u, float w) {
-        batch_.push_back({p.x, p.y, p.z, 0, 0, 1, col.r, col.g, col.b, col.a, u, w});
-    };
-    v(a, uv0.x, uv0.y);
-    v(b, uv1.x, uv0.y);
-    v(c, uv1.x, uv1.y);
-    v(a, uv0.x, uv0.y);
-    v(c, uv1.x, uv1.y);
-    v(d, uv0.x, uv1.y);
-}
-
-void GlRenderer::flush(const Mat4& mvp, Mode mode, GLenum primitive) {
-    if (batch_.empty()) return;
-    shader_.set("uMVP", mvp);
-    shader_.set("uModel", Mat4::identity());
-    shader_.set("uColor", Color::white());
-    shader_.set("uMode", static_cast<int>(mode));
-    glBindVertexArray(streamVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),
-                 batch_.data(), GL_STREAM_DRAW);
-    glDrawArrays(primitive, 0, static_cast<GLsizei>(batch_.size()));
-    glBindVertexArray(0);
-    batch_.clear();
 }
 
 void GlRenderer::render(Runtime& rt, int width, int height) {
@@ -208,66 +112,68 @@ void GlRenderer::render(Runtime& rt, int width, int height) {
     ++frame_;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
     glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Faces are drawn from both sides: imported and generated meshes do not agree on winding.
     glDisable(GL_CULL_FACE);
-    shader_.use();
-    shader_.set("uTex", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, font_.texture());
+    shader_.use();
+    findSun(rt);
+    shader_.setLight(sun_.direction, sun_.color, kAmbient);
 
-    std::vector<Camera*> cams = Camera::allCameras(rt);
-    std::stable_sort(cams.begin(), cams.end(),
+    const std::vector<Camera*>& all = Camera::allCameras(rt);
+    cameras_.assign(all.begin(), all.end());
+    std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* cam : cams)
-        if (cam->isActiveAndEnabled()) drawCamera(rt, *cam, width, height);
+    for (Camera* cam : cameras_)
+        if (cam->isActiveAndEnabled()) drawCamera(rt, *cam);
 
+    // Screen canvases and labels over everything, in screen pixels.
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
-    drawCanvases(rt, width, height);
-    drawLabels(rt, width, height);
-
-    // Meshes nobody drew for a while are gone or hidden: free them.
-    if (frame_ % 300 == 0)
-        for (auto it = meshes_.begin(); it != meshes_.end();) {
-            if (frame_ - it->second.lastUsed > 300) {
-                glDeleteVertexArrays(1, &it->second.vao);
-                glDeleteBuffers(1, &it->second.vbo);
-                glDeleteBuffers(1, &it->second.ebo);
-                it = meshes_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+    const Mat4 pixels = pixelProjection(width, height);
+    Canvas::rootCanvases(rt, canvases_);
+    for (Canvas* canvas : canvases_)
+        if (canvas->isActiveAndEnabled() && canvas->isScreenSpace()) ui_.paint(*canvas, pixels);
+    ui_.paintLabels(Gui::labels(rt), width, height);
+    batch_.flush();
+    freeUnused();
 }
 
-void GlRenderer::drawSky(Color top, Color horizon) {
-    Mat4 id;
-    batch_.push_back({-1, -1, 0.999f, 0, 0, 1, horizon.r, horizon.g, horizon.b, 1, 0, 0});
-    batch_.push_back({1, -1, 0.999f, 0, 0, 1, horizon.r, horizon.g, horizon.b, 1, 0, 0});
-    batch_.push_back({1, 1, 0.999f, 0, 0, 1, top.r, top.g, top.b, 1, 0, 0});
-    batch_.push_back({-1, -1, 0.999f, 0, 0, 1, horizon.r, horizon.g, horizon.b, 1, 0, 0});
-    batch_.push_back({1, 1, 0.999f, 0, 0, 1, top.r, top.g, top.b, 1, 0, 0});
-    batch_.push_back({-1, 1, 0.999f, 0, 0, 1, top.r, top.g, top.b, 1, 0, 0});
-    flush(id, Unlit);
+void GlRenderer::findSun(Runtime& rt) {
+    sun_ = Sun{};
+    sun_.direction = sun_.direction.normalized();
+    bool found = false;
+    rt.forEachObject([&](SceneObject& o) {
+        if (found || !o.activeInHierarchy()) return;
+        auto* l = o.getComponent<Light>();
+        if (!l || !l->enabled() || l->type != LightType::Directional) return;
+        found = true;
+        sun_.direction = l->transform().forward().normalized();
+        sun_.color = Vec3{l->color.r, l->color.g, l->color.b} * l->intensity;
+    });
 }
 
-void GlRenderer::drawCamera(Runtime& rt, Camera& cam, int width, int height) {
-    Rect pr = cam.pixelRect();
-    glViewport(static_cast<GLint>(pr.x), static_cast<GLint>(pr.y),
-               static_cast<GLsizei>(pr.width), static_cast<GLsizei>(pr.height));
-    glScissor(static_cast<GLint>(pr.x), static_cast<GLint>(pr.y), static_cast<GLsizei>(pr.width),
-              static_cast<GLsizei>(pr.height));
-    glEnable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
+void GlRenderer::clearCamera(Camera& cam) {
     switch (cam.clearFlags()) {
-        case CameraClearFlags::Skybox:
+        case CameraClearFlags::Skybox: {
             glClear(GL_DEPTH_BUFFER_BIT);
-            drawSky({0.38f, 0.62f, 0.92f, 1}, {0.82f, 0.9f, 0.97f, 1});
+            // A sky gradient from the horizon up, drawn straight in clip space.
+            const Color top{0.38f, 0.62f, 0.92f, 1}, horizon{0.82f, 0.9f, 0.97f, 1};
+            batch_.use(Mat4::identity(), DrawMode::Unlit, textures_.white().id);
+            batch_.vertex({-1, -1, 0.999f}, horizon);
+            batch_.vertex({1, -1, 0.999f}, horizon);
+            batch_.vertex({1, 1, 0.999f}, top);
+            batch_.vertex({-1, -1, 0.999f}, horizon);
+            batch_.vertex({1, 1, 0.999f}, top);
+            batch_.vertex({-1, 1, 0.999f}, top);
+            batch_.flush();
             break;
+        }
         case CameraClearFlags::SolidColor: {
             Color c = cam.backgroundColor();
             glClearColor(c.r, c.g, c.b, 1.0f);
@@ -280,266 +186,276 @@ void GlRenderer::drawCamera(Runtime& rt, Camera& cam, int width, int height) {
         case CameraClearFlags::Nothing:
             break;
     }
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+}
 
-    const Mat4 vp = cam.projectionMatrix() * cam.worldToCameraMatrix();
-    const Transform& ct = cam.transform();
-    const Vec3 eye = ct.position(), camRight = ct.right(), camUp = ct.up();
-
-    Vec3 lightDir = Vec3{0.3f, -1.0f, 0.45f}.normalized();
-    Vec3 lightColor{0.8f, 0.8f, 0.78f};
-    bool haveLight = false;
-    std::vector<DrawItem> opaque, transparent;
-    std::vector<const ParticleSystem*> particles;
-    std::vector<const LineRenderer*> lines;
-    std::vector<const TextMesh*> texts;
+void GlRenderer::collect(Runtime& rt, Camera& cam) {
+    opaque_.clear();
+    blended_.clear();
+    lines_.clear();
+    particles_.clear();
+    sprites_.clear();
+    texts_.clear();
     const int mask = cam.cullingMask();
-
+    const Vec3 eye = cam.transform().position();
     rt.forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy() || !(mask & (1 << o.layer()))) return;
         for (const auto& c : o.components()) {
             if (!c->enabled() || !c->isAlive()) continue;
-            if (auto* l = dynamic_cast<const Light*>(c.get())) {
-                if (!haveLight && l->type == LightType::Directional) {
-                    haveLight = true;
-                    lightDir = l->transform().forward();
-                    lightColor = Vec3{l->color.r, l->color.g, l->color.b} * l->intensity;
-                }
-            } else if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+            if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+                if (mr->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
                 const MeshFilter* mf = o.getComponent<MeshFilter>();
                 const Mesh* mesh = mf ? mf->sharedMesh() : nullptr;
                 if (!mesh || mesh->triangles().empty()) continue;
                 const Material* mat = mr->sharedMaterial();
-                DrawItem item{mesh, o.transform().localToWorldMatrix(), mr->drawColor(),
-                              mat && mat->unlit,
-                              (o.transform().position() - eye).sqrLength()};
-                bool blend = (mat && mat->transparent) || item.color.a < 0.999f;
-                (blend ? transparent : opaque).push_back(item);
+                MeshDraw d{mesh,
+                           mf->sharedMeshHandle(),
+                           o.transform().localToWorldMatrix(),
+                           mr->drawColor(),
+                           textures_.get(textureOf(*mr)).id,
+                           mat ? mat->mainTextureScale : Vec2{1, 1},
+                           mat ? mat->mainTextureOffset : Vec2{},
+                           mat && mat->unlit,
+                           mr->sortingOrder,
+                           (o.transform().position() - eye).sqrLength()};
+                (blendedMaterial(mat, d.color) ? blended_ : opaque_).push_back(std::move(d));
             } else if (auto* lr = dynamic_cast<const LineRenderer*>(c.get())) {
-                lines.push_back(lr);
+                lines_.push_back(lr);
             } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
-                particles.push_back(ps);
+                particles_.push_back(ps);
+            } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                sprites_.push_back(sr);
             } else if (auto* tm = dynamic_cast<const TextMesh*>(c.get())) {
-                texts.push_back(tm);
+                texts_.push_back(tm);
             }
         }
     });
+}
 
-    shader_.set("uLightDir", lightDir.normalized());
-    shader_.set("uLightColor", lightColor);
-    shader_.set("uAmbient", Vec3{0.42f, 0.44f, 0.48f});
-    auto drawItem = [&](const DrawItem& d) {
-        GpuMesh& g = upload(*d.mesh);
-        shader_.set("uMVP", vp * d.model);
-        shader_.set("uModel", d.model);
-        shader_.set("uColor", d.color);
-        shader_.set("uMode", d.unlit ? static_cast<int>(Unlit) : static_cast<int>(Lit));
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-    };
+void GlRenderer::drawMesh(const MeshDraw& d, const Mat4& vp) {
+    GpuMesh& g = upload(*d.mesh, d.handle);
+    shader_.setTransform(vp * d.model, d.model);
+    shader_.setColor(d.color);
+    shader_.setMode(d.unlit ? DrawMode::Unlit : DrawMode::Lit);
+    shader_.setUVTransform(d.uvScale, d.uvOffset);
+    glBindTexture(GL_TEXTURE_2D, d.texture);
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::drawCamera(Runtime& rt, Camera& cam) {
+    Rect pr = cam.pixelRect();
+    if (pr.width < 1 || pr.height < 1) return;
+    glViewport(static_cast<GLint>(pr.x), static_cast<GLint>(pr.y), static_cast<GLsizei>(pr.width),
+               static_cast<GLsizei>(pr.height));
+    glScissor(static_cast<GLint>(pr.x), static_cast<GLint>(pr.y), static_cast<GLsizei>(pr.width),
+              static_cast<GLsizei>(pr.height));
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    for (const DrawItem& d : opaque) drawItem(d);
-    std::sort(transparent.begin(), transparent.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-    glDepthMask(GL_FALSE);
-    for (const DrawItem& d : transparent) drawItem(d);
+    clearCamera(cam);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    const Mat4 vp = cam.projectionMatrix() * cam.worldToCameraMatrix();
+    const Vec3 eye = cam.transform().position();
+    collect(rt, cam);
+
+    for (const MeshDraw& d : opaque_) drawMesh(d, vp);
     glBindVertexArray(0);
+    shader_.setUVTransform({1, 1}, {0, 0});
 
-    // Line renderers: ribbons that face the camera.
-    for (const LineRenderer* lr : lines) {
-        const auto& pts = lr->positions;
-        if (pts.size() < 2) continue;
-        const Mat4& m = lr->transform().localToWorldMatrix();
-        size_t n = pts.size() + (lr->loop ? 1 : 0);
-        Color tint = lr->drawColor();
-        for (size_t i = 0; i + 1 < n; ++i) {
-            Vec3 a = pts[i % pts.size()], b = pts[(i + 1) % pts.size()];
-            if (!lr->useWorldSpace) {
-                a = m.multiplyPoint3x4(a);
-                b = m.multiplyPoint3x4(b);
-            }
-            float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
-            float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
-            float w0 = mathf::lerp(lr->startWidth, lr->endWidth, t0) * 0.5f;
-            float w1 = mathf::lerp(lr->startWidth, lr->endWidth, t1) * 0.5f;
-            Vec3 side = Vec3::cross(b - a, eye - a).normalized();
-            Color c0 = Color::lerp(lr->startColor, lr->endColor, t0) * tint;
-            Color c1 = Color::lerp(lr->startColor, lr->endColor, t1) * tint;
-            auto vtx = [&](Vec3 p, Color c) {
-                batch_.push_back({p.x, p.y, p.z, 0, 0, 1, c.r, c.g, c.b, c.a, 0, 0});
-            };
-            vtx(a - side * w0, c0);
-            vtx(b - side * w1, c1);
-            vtx(b + side * w1, c1);
-            vtx(a - side * w0, c0);
-            vtx(b + side * w1, c1);
-            vtx(a + side * w0, c0);
-        }
-    }
-    flush(vp, Unlit);
-
-    // Particles: soft camera-facing dots.
-    std::vector<Particle> live;
-    for (const ParticleSystem* ps : particles) {
-        int count = ps->particleCount();
-        if (count <= 0) continue;
-        live.resize(static_cast<size_t>(count));
-        count = ps->getParticles(live);
-        bool local = ps->main.simulationSpace == ParticleSimulationSpace::Local;
-        const Mat4& m = ps->transform().localToWorldMatrix();
-        for (int i = 0; i < count; ++i) {
-            const Particle& p = live[static_cast<size_t>(i)];
-            Vec3 pos = local ? m.multiplyPoint3x4(p.position) : p.position;
-            float h = ps->currentSize(p) * 0.5f;
-            Color c = ps->currentColor(p);
-            Vec3 r = camRight * h, u = camUp * h;
-            quad(pos - r - u, pos + r - u, pos + r + u, pos - r + u, c);
-        }
-    }
-    flush(vp, SoftDot);
-
-    // 3D text, laid out in its object's x-y plane.
-    std::vector<GlyphQuad> glyphs;
-    for (const TextMesh* tm : texts) {
-        const float px = 48.0f;
-        float lineWorld = tm->characterSize() * static_cast<float>(tm->fontSize() > 0 ? tm->fontSize() : 10) /
-                          10.0f;
-        float s = lineWorld / font_.lineHeight(px);
-        std::vector<std::string> rows = font_.wrap(tm->text(), px, 0);
-        float blockH = font_.lineHeight(px) * static_cast<float>(rows.size());
-        float blockW = 0;
-        for (const auto& r : rows) blockW = std::max(blockW, font_.lineWidth(r, px));
-        int a = static_cast<int>(tm->anchor());
-        float ox = (a % 3 == 0) ? 0 : (a % 3 == 1 ? -blockW * 0.5f : -blockW);
-        float oy = (a / 3 == 0) ? 0 : (a / 3 == 1 ? blockH * 0.5f : blockH);
-        glyphs.clear();
-        for (size_t i = 0; i < rows.size(); ++i) {
-            float w = font_.lineWidth(rows[i], px);
-            int al = static_cast<int>(tm->alignment());
-            float x = ox + (al == 0 ? 0 : (al == 1 ? (blockW - w) * 0.5f : blockW - w));
-            float baseline = oy - font_.lineHeight(px) * (static_cast<float>(i) + 0.8f);
-            font_.layoutLine(rows[i], x, baseline, px, glyphs);
-        }
-        Color c = tm->color();
-        for (const GlyphQuad& g : glyphs)
-            quad({g.x0, g.y0, 0}, {g.x1, g.y0, 0}, {g.x1, g.y1, 0}, {g.x0, g.y1, 0}, c,
-                 {g.u0, g.v0}, {g.u1, g.v1});
-        flush(vp * tm->transform().localToWorldMatrix() * scaleMatrix(s), FontAlpha);
-    }
+    // Blended things read depth but do not write it; meshes far to near.
+    glDepthMask(GL_FALSE);
+    std::sort(blended_.begin(), blended_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+    });
+    for (const MeshDraw& d : blended_) drawMesh(d, vp);
+    glBindVertexArray(0);
+    shader_.setUVTransform({1, 1}, {0, 0});
+    // World-space canvases usually stand behind the effects in front of them.
+    Canvas::rootCanvases(rt, canvases_);
+    const int mask = cam.cullingMask();
+    for (Canvas* canvas : canvases_)
+        if (canvas->isActiveAndEnabled() && !canvas->isScreenSpace() &&
+            (mask & (1 << canvas->sceneObject().layer())))
+            ui_.paint(*canvas, vp);
+    for (const SpriteRenderer* sr : sprites_) drawSprite(*sr, vp);
+    batch_.use(vp, DrawMode::Unlit, textures_.white().id);
+    for (const LineRenderer* lr : lines_) drawLines(*lr, eye);
+    for (const ParticleSystem* ps : particles_) drawParticles(*ps, vp, cam);
+    for (const TextMesh* tm : texts_) drawTextMesh(*tm, vp);
+    batch_.flush();
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::drawText(const std::string& text, Rect rect, float px, int anchor, Color color,
-                          float lineSpacing) {
-    if (text.empty() || px <= 0.5f) return;
-    std::vector<std::string> rows = font_.wrap(text, px, rect.width);
-    float lineH = font_.lineHeight(px) * lineSpacing;
-    float blockH = lineH * static_cast<float>(rows.size());
-    int row = anchor / 3, col = anchor % 3;
-    float top = row == 0 ? rect.y + rect.height
-                         : (row == 1 ? rect.y + rect.height * 0.5f + blockH * 0.5f : rect.y + blockH);
-    std::vector<GlyphQuad> glyphs;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        float w = font_.lineWidth(rows[i], px);
-        float x = col == 0 ? rect.x : (col == 1 ? rect.x + (rect.width - w) * 0.5f : rect.x + rect.width - w);
-        float baseline = top - lineH * static_cast<float>(i) - px * 0.95f;
-        font_.layoutLine(rows[i], x, baseline, px, glyphs);
-    }
-    for (const GlyphQuad& g : glyphs)
-        quad({g.x0, g.y0, 0}, {g.x1, g.y0, 0}, {g.x1, g.y1, 0}, {g.x0, g.y1, 0}, color,
-             {g.u0, g.v0}, {g.u1, g.v1});
+void GlRenderer::drawSprite(const SpriteRenderer& sr, const Mat4& vp) {
+    Color c = sr.color * sr.drawColor();
+    if (c.a <= 0.002f) return;
+    const Mat4& m = sr.transform().localToWorldMatrix();
+    float hx = sr.size.x * 0.5f, hy = sr.size.y * 0.5f;
+    Vec2 uv0{sr.flipX ? 1.0f : 0.0f, sr.flipY ? 1.0f : 0.0f};
+    Vec2 uv1{sr.flipX ? 0.0f : 1.0f, sr.flipY ? 0.0f : 1.0f};
+    batch_.use(vp, DrawMode::Unlit, textures_.get(sr.sprite).id);
+    batch_.quad(m.multiplyPoint3x4({-hx, -hy, 0}), m.multiplyPoint3x4({hx, -hy, 0}),
+                m.multiplyPoint3x4({hx, hy, 0}), m.multiplyPoint3x4({-hx, hy, 0}), c, uv0, uv1);
 }
 
-void GlRenderer::drawCanvases(Runtime& rt, int width, int height) {
-    const Mat4 ortho = pixelOrtho(width, height);
-    std::vector<Canvas*> canvases;
-    Canvas::rootCanvases(rt, canvases);
-    std::vector<Graphic*> graphics;
-    for (Canvas* canvas : canvases) {
-        if (!canvas->isActiveAndEnabled() || !canvas->isScreenSpace()) continue;
-        graphics.clear();
-        canvas->collectGraphics(graphics);
-        for (Graphic* g : graphics) {
-            if (!g->isActiveAndEnabled()) continue;
-            Rect r = g->rectTransform().worldRect();
-            Color c = g->drawColor();
-            if (c.a <= 0.002f) continue;
-            if (auto* text = dynamic_cast<Text*>(g)) {
-                flush(ortho, Unlit);
-                float scale = g->transform().lossyScale().y;
-                drawText(text->text(), r, static_cast<float>(text->fontSize()) * scale,
-                         static_cast<int>(text->alignment()), c, text->lineSpacing());
-                flush(ortho, FontAlpha);
-                continue;
-            }
-            auto* image = dynamic_cast<Image*>(g);
-            if (image && image->type() == ImageType::Filled) {
-                float f = image->fillAmount();
-                if (f <= 0.0f) continue;
-                switch (image->fillMethod()) {
-                    case FillMethod::Horizontal:
-                        if (image->fillOrigin() == 1) r.x += r.width * (1.0f - f);
-                        r.width *= f;
-                        break;
-                    case FillMethod::Vertical:
-                        if (image->fillOrigin() == 1) r.y += r.height * (1.0f - f);
-                        r.height *= f;
-                        break;
-                    default: {
-                        // Radial: a fan from the centre, clockwise from the top.
-                        Vec3 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0};
-                        const int steps = 48;
-                        float sweep = f * 2.0f * mathf::kPi;
-                        float dir = image->fillClockwise() ? -1.0f : 1.0f;
-                        auto edge = [&](float a) {
-                            return Vec3{centre.x + std::sin(-dir * a) * r.width * 0.75f,
-                                        centre.y + std::cos(a) * r.height * 0.75f, 0};
-                        };
-                        for (int i = 0; i < steps; ++i) {
-                            float a0 = sweep * static_cast<float>(i) / steps;
-                            float a1 = sweep * static_cast<float>(i + 1) / steps;
-                            Vec3 p0 = edge(a0), p1 = edge(a1);
-                            p0 = Vec3::max(Vec3{r.x, r.y, 0}, Vec3::min(p0, Vec3{r.x + r.width, r.y + r.height, 0}));
-                            p1 = Vec3::max(Vec3{r.x, r.y, 0}, Vec3::min(p1, Vec3{r.x + r.width, r.y + r.height, 0}));
-                            batch_.push_back({centre.x, centre.y, 0, 0, 0, 1, c.r, c.g, c.b, c.a, 0, 0});
-                            batch_.push_back({p0.x, p0.y, 0, 0, 0, 1, c.r, c.g, c.b, c.a, 0, 0});
-                            batch_.push_back({p1.x, p1.y, 0, 0, 0, 1, c.r, c.g, c.b, c.a, 0, 0});
-                        }
-                        continue;
-                    }
-                }
-            }
-            quad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
-                 {r.x, r.y + r.height, 0}, c);
+// A ribbon through the points that turns to face the camera.
+void GlRenderer::drawLines(const LineRenderer& lr, Vec3 eye) {
+    const auto& pts = lr.positions;
+    if (pts.size() < 2) return;
+    const Mat4& m = lr.transform().localToWorldMatrix();
+    size_t n = pts.size() + (lr.loop ? 1 : 0);
+    Color tint = lr.drawColor();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        Vec3 a = pts[i % pts.size()], b = pts[(i + 1) % pts.size()];
+        if (!lr.useWorldSpace) {
+            a = m.multiplyPoint3x4(a);
+            b = m.multiplyPoint3x4(b);
         }
-        flush(ortho, Unlit);
+        float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
+        float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+        float w0 = mathf::lerp(lr.startWidth, lr.endWidth, t0) * 0.5f;
+        float w1 = mathf::lerp(lr.startWidth, lr.endWidth, t1) * 0.5f;
+        Vec3 side = Vec3::cross(b - a, eye - a).normalized();
+        Color c0 = Color::lerp(lr.startColor, lr.endColor, t0) * tint;
+        Color c1 = Color::lerp(lr.startColor, lr.endColor, t1) * tint;
+        batch_.vertex(a - side * w0, c0);
+        batch_.vertex(b - side * w1, c1);
+        batch_.vertex(b + side * w1, c1);
+        batch_.vertex(a - side * w0, c0);
+        batch_.vertex(b + side * w1, c1);
+        batch_.vertex(a + side * w0, c0);
     }
 }
 
-void GlRenderer::drawLabels(Runtime& rt, int width, int height) {
-    const Mat4 ortho = pixelOrtho(width, height);
-    for (const GuiLabel& l : Gui::labels(rt)) {
-        Rect r{l.rect.x, static_cast<float>(height) - l.rect.y - l.rect.height, l.rect.width,
-               l.rect.height};
-        float px = l.style.fontSize > 0 ? static_cast<float>(l.style.fontSize) : 24.0f;
-        drawText(l.text, r, px, static_cast<int>(l.style.alignment), l.style.textColor, 1.0f);
+// Each particle as its renderer says: a camera-facing dot (turned by its rotation), a flat
+// one lying down or standing up, a streak along its velocity, or a mesh.
+void GlRenderer::drawParticles(const ParticleSystem& ps, const Mat4& vp, const Camera& cam) {
+    std::span<const Particle> live = ps.particles();
+    if (live.empty()) return;
+    const auto* psr = ps.getComponent<ParticleSystemRenderer>();
+    if (psr && !psr->enabled()) return;
+    Color tint = psr ? psr->drawColor() : Color::white();
+    ParticleRenderMode mode = psr ? psr->renderMode : ParticleRenderMode::Billboard;
+    const std::string& texName = psr ? textureOf(*psr) : std::string();
+    GLuint tex = textures_.get(texName).id;
+    bool soft = texName.empty();
+    bool local = ps.main.simulationSpace == ParticleSimulationSpace::Local;
+    const Mat4& m = ps.transform().localToWorldMatrix();
+    const Transform& ct = cam.transform();
+    const Vec3 camRight = ct.right(), camUp = ct.up(), camFwd = ct.forward();
+
+    if (mode == ParticleRenderMode::Mesh) {
+        PrimitiveType type = PrimitiveType::Cube;
+        if (psr) primitiveFromName(psr->mesh, type);
+        std::shared_ptr<const Mesh> mesh = primitiveMesh(type);
+        batch_.flush();
+        for (const Particle& p : live) {
+            Vec3 pos = local ? m.multiplyPoint3x4(p.position) : p.position;
+            float s = ps.currentSize(p);
+            Mat4 model = Mat4::trs(pos, Quat::euler(0, 0, p.rotation), {s, s, s});
+            drawMesh(
+                {mesh.get(), mesh, model, ps.currentColor(p) * tint, tex, {1, 1}, {}, false, 0, 0},
+                vp);
+        }
+        glBindVertexArray(0);
+        shader_.setUVTransform({1, 1}, {0, 0});
+        return;
     }
-    flush(ortho, FontAlpha);
+    batch_.use(vp, soft ? DrawMode::SoftDot : DrawMode::Unlit, tex);
+    for (const Particle& p : live) {
+        Vec3 pos = local ? m.multiplyPoint3x4(p.position) : p.position;
+        float h = ps.currentSize(p) * 0.5f;
+        Color c = ps.currentColor(p) * tint;
+        Vec3 r, u;
+        switch (mode) {
+            case ParticleRenderMode::HorizontalBillboard:
+                r = Vec3{h, 0, 0};
+                u = Vec3{0, 0, h};
+                break;
+            case ParticleRenderMode::VerticalBillboard: {
+                Vec3 flat{camRight.x, 0, camRight.z};
+                r = (flat.sqrLength() > 1e-6f ? flat.normalized() : Vec3{1, 0, 0}) * h;
+                u = Vec3{0, h, 0};
+                break;
+            }
+            case ParticleRenderMode::Stretch: {
+                Vec3 v = local ? m.multiplyVector(p.velocity) : p.velocity;
+                Vec3 along = Vec3::cross(v, camFwd);
+                if (v.sqrLength() < 1e-8f || along.sqrLength() < 1e-8f) {
+                    r = camRight * h;
+                    u = camUp * h;
+                } else {
+                    // Twice as long as wide, as a streak.
+                    u = v.normalized() * (h * 2.0f);
+                    r = along.normalized() * h;
+                }
+                break;
+            }
+            default: {
+                float a = p.rotation * mathf::kDeg2Rad;
+                float cs = std::cos(a), sn = std::sin(a);
+                r = (camRight * cs + camUp * sn) * h;
+                u = (camUp * cs - camRight * sn) * h;
+                break;
+            }
+        }
+        batch_.quad(pos - r - u, pos + r - u, pos + r + u, pos - r + u, c);
+    }
+}
+
+// 3D text, laid out in its object's x-y plane around its origin.
+void GlRenderer::drawTextMesh(const TextMesh& tm, const Mat4& vp) {
+    if (tm.text().empty() || tm.color().a <= 0.002f) return;
+    const FontAtlas& font = fonts_.get(tm.font(), true);
+    // characterSize is the world height of a line at font size 10.
+    float lineWorld =
+        tm.characterSize() * static_cast<float>(tm.fontSize() > 0 ? tm.fontSize() : 10) / 10.0f;
+    TextBlock block;
+    block.size = lineWorld / font.lineHeight(1.0f);
+    block.anchor = tm.anchor();
+    block.lineAlign = static_cast<int>(tm.alignment());
+    block.wrap = false;
+    glyphs_.clear();
+    layoutText(font, tm.text(), block, glyphs_);
+    const Mat4& m = tm.transform().localToWorldMatrix();
+    batch_.use(vp, DrawMode::FontAlpha, font.texture());
+    for (const GlyphQuad& g : glyphs_)
+        batch_.quad(m.multiplyPoint3x4({g.x0, g.y0, 0}), m.multiplyPoint3x4({g.x1, g.y0, 0}),
+                    m.multiplyPoint3x4({g.x1, g.y1, 0}), m.multiplyPoint3x4({g.x0, g.y1, 0}),
+                    tm.color(), {g.u0, g.v0}, {g.u1, g.v1});
+}
+
+// Meshes nobody drew for a while are gone or hidden: free them.
+void GlRenderer::freeUnused() {
+    if (frame_ % kUnusedFrames != 0) return;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastUsed > kUnusedFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool GlRenderer::screenshot(const std::string& path, int width, int height) const {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // GL rows start at the bottom; PNG rows at the top.
     std::vector<unsigned char> flipped(pixels.size());
     size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
+        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row,
+                    &flipped[static_cast<size_t>(y) * row]);
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-    return stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row)) != 0;
+    return stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row)) !=
+           0;
 }
 
 }  // namespace app::gl

@@ -66,7 +66,11 @@ void ShaderProgram::set(const char* name, rim::Color c) const {
 void ShaderProgram::set(const char* name, rim::Vec3 v) const {
     glUniform3f(uniform(name), v.x, v.y, v.z);
 }
-void ShaderProgram::set(const char* name, float v) const { glUniform1f(uniform(name), v); }
-void ShaderProgram::set(const char* name, int v) const { glUniform1i(uniform(name), v); }
+void ShaderProgram::set(const char* name, float v) const {
+    glUniform1f(uniform(name), v);
+}
+void ShaderProgram::set(const char* name, int v) const {
+    glUniform1i(uniform(name), v);
+}
 
 }  // namespace app::gl

@@ -74,11 +74,10 @@ void SdlAudioOutput::pump() {
             v.position += v.step;
         }
     }
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                                 [](const Voice& v) {
-                                     return !v.loop && v.position >= v.clip->frames();
-                                 }),
-                  voices_.end());
+    voices_.erase(
+        std::remove_if(voices_.begin(), voices_.end(),
+                       [](const Voice& v) { return !v.loop && v.position >= v.clip->frames(); }),
+        voices_.end());
     for (float& x : mix_) x = std::clamp(x, -1.0f, 1.0f);
     SDL_QueueAudio(device_, mix_.data(), static_cast<Uint32>(mix_.size() * sizeof(float)));
 }

@@ -14,6 +14,8 @@ public:
     ~SdlHaptics() override;
     void play(rim::HapticPattern pattern) override;
     void feedback(rim::HapticFeedback kind) override;
+    void vibrate() override;
+    void vibrate(int64_t milliseconds) override;
     // Opens or drops pads as they come and go.
     void onDeviceEvent(const SDL_Event& e);
 

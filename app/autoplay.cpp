@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "app/input_access.h"
@@ -26,14 +24,28 @@ namespace app {
 
 namespace {
 
-constexpr float kLookAhead = 70.0f;          // track units the driver plans pickups over
-constexpr float kShrinkLookAhead = 160.0f;   // how far ahead breakers and walls are counted
-constexpr float kWallCalm = 25.0f;           // no steering this close before a wall
-constexpr float kWallLineUp = 60.0f;         // head for the middle this close before a wall
-constexpr float kLateralSpeed = 8.0f;        // units per second the car can move across
+constexpr float kLookAhead = 70.0f;         // track units the driver plans pickups over
+constexpr float kShrinkLookAhead = 160.0f;  // how far ahead breakers and walls are counted
+constexpr float kWallCalm = 25.0f;          // no steering this close before a wall
+constexpr float kWallLineUp = 60.0f;        // head for the middle this close before a wall
+constexpr float kLateralSpeed = 8.0f;       // units per second the car can move across
 constexpr float kLaneLimit = 6.0f;
-constexpr float kPickupReach = 2.2f;  // |car x - pickup x| that still collects it
-constexpr float kBlockClearance = 3.4f;
+constexpr float kPickupReach = 2.2f;     // |car x - pickup x| that still collects it
+constexpr float kBlockClearance = 3.4f;  // |car x - block x| that still touches it
+constexpr float kBlockReachZ = 3.8f;     // half the block's length plus half the car's
+constexpr float kPlanPastBlock = 18.0f;  // pickups this far past a block still count
+constexpr int kMaxPlanned = 32;          // pickups one lane plan remembers
+constexpr float kReaction = 0.15f;       // seconds the car keeps its way across
+
+// Where across the road the car is in t seconds when it heads for lane: it keeps its
+// present speed across for a moment, then moves at the speed it can manage.
+float predictX(float x, float vx, float lane, float t) {
+    if (t <= 0) return x;
+    float r = std::min(t, kReaction);
+    float start = x + vx * r;
+    float travel = std::min(std::fabs(lane - start), kLateralSpeed * (t - r));
+    return start + (lane > start ? travel : -travel);
+}
 
 // A visible, pressable button whose click list calls an operation with this name.
 rim::Button* buttonCalling(rim::Runtime& rt, std::string_view op) {
@@ -121,20 +133,26 @@ void Autoplay::look(rim::Runtime& rt, float carZ) {
             }
             return;
         }
-        if (ahead < -1.0f || ahead > kLookAhead) return;
+        if (ahead < -kBlockReachZ || ahead > kLookAhead) return;
         if (layer == game::layers::kMiddleBlock) {
             ahead_.push_back({Thing::Block, q.x, q.z});
             return;
         }
+        if (ahead < -1.0f) return;
         auto* pickup = o.getComponent<game::PlayerCollective>();
         if (!pickup || !waiting(o)) return;
         switch (pickup->selectCollectiveType) {
-            case game::CollectiveType::NormalWheel: ahead_.push_back({Thing::Wheel, q.x, q.z}); break;
+            case game::CollectiveType::NormalWheel:
+                ahead_.push_back({Thing::Wheel, q.x, q.z});
+                break;
             case game::CollectiveType::PowerWheel:
                 ahead_.push_back({Thing::PowerWheel, q.x, q.z});
                 break;
-            case game::CollectiveType::Money: ahead_.push_back({Thing::Cash, q.x, q.z}); break;
-            default: break;
+            case game::CollectiveType::Money:
+                ahead_.push_back({Thing::Cash, q.x, q.z});
+                break;
+            default:
+                break;
         }
     });
 }
@@ -142,36 +160,70 @@ void Autoplay::look(rim::Runtime& rt, float carZ) {
 // The lane position worth heading for: pickups the car can still reach count, nearer ones
 // more, wheels most when the breakers and walls ahead would eat what the car has; a middle
 // block in the way outweighs them all.
-float Autoplay::chooseLane(const game::PlayerController& car, float x, float vz) const {
-    // With a wall coming up only the blocks count, and the middle of the road is best.
+float Autoplay::chooseLane(const game::PlayerController& car, float x, float vx, float vz) const {
+    // With a wall coming up the middle of the road is worth a little: its bricks give way
+    // evenly there.
     float centring = wallAhead_ ? 0.3f : 0.0f;
     bool roomToGrow = car.wheelCurrentScale < car.maxWheelSize - 0.05f;
     float shortBy = car.minWheelSize + 0.5f + shrinkAhead_ - car.wheelCurrentScale;
     float wheelValue = shortBy > 0 ? 6.0f + 6.0f * shortBy : 3.0f;
     float carZ = car.transform().position().z;
     float speed = std::max(vz, 5.0f);
+    // Plan only up to the next block: past it the car is free to pick another lane, so
+    // what lies beyond must not keep it from the pickups before.
+    float horizon = 1e9f;
+    for (const Seen& s : ahead_)
+        if (s.thing == Thing::Block && s.z + kBlockReachZ > carZ)
+            horizon = std::min(horizon, s.z + kPlanPastBlock);
+    auto timeTo = [&](float z) { return (z - carZ) / speed; };
+
     float best = x, bestScore = -1e9f;
     for (float lane = -kLaneLimit; lane <= kLaneLimit + 0.01f; lane += 0.5f) {
         float score = -0.03f * std::fabs(lane - x) - centring * std::fabs(lane);
+        // The pickups this lane collects, and when the last one before each block is
+        // passed: after it the car may still dodge the block.
+        float picked[kMaxPlanned];
+        int pickedCount = 0;
         for (const Seen& s : ahead_) {
-            float t = std::max(0.0f, (s.z - carZ) / speed);
-            float weight = 1.0f / (1.0f + 1.5f * t);
-            if (s.thing == Thing::Block) {
-                // Where the car will be when it gets there, on its way to this lane.
-                float travel = std::min(std::fabs(lane - x), kLateralSpeed * std::max(0.0f, t - 0.25f));
-                float there = x + (lane > x ? travel : -travel);
-                if (std::fabs(there - s.x) < kBlockClearance) score -= 60.0f * weight;
-                continue;
-            }
-            if (wallAhead_) continue;
+            if (s.thing == Thing::Block || s.z > horizon) continue;
+            float t = std::max(0.0f, timeTo(s.z));
             float reach = kLateralSpeed * std::max(0.0f, t - 0.25f) + kPickupReach;
             if (std::fabs(lane - x) > reach || std::fabs(lane - s.x) > kPickupReach) continue;
             float value = 1.5f;
             if (s.thing == Thing::Wheel) value = roomToGrow ? wheelValue : 1.0f;
             if (s.thing == Thing::PowerWheel) value = roomToGrow ? 2.5f * wheelValue : 1.0f;
-            score += value * weight;
+            score += value / (1.0f + 1.5f * t);
+            if (pickedCount < kMaxPlanned) picked[pickedCount++] = s.z;
         }
-        if (std::getenv("AP_SCORES")) std::fprintf(stderr, "  lane %.1f score %.2f (n=%zu)\n", lane, score, ahead_.size());
+        for (const Seen& s : ahead_) {
+            if (s.thing != Thing::Block || s.z > horizon) continue;
+            float t0 = timeTo(s.z - kBlockReachZ), t1 = timeTo(s.z + kBlockReachZ);
+            float weight = 1.0f / (1.0f + 1.5f * std::max(0.0f, t0));
+            // Blocked when the car's path across, over the whole time it spends alongside
+            // the block, comes within reach of it.
+            float x0 = predictX(x, vx, lane, t0), x1 = predictX(x, vx, lane, t1);
+            float lo = std::min(x0, x1), hi = std::max(x0, x1);
+            float gap = s.x < lo ? lo - s.x : s.x > hi ? s.x - hi : 0.0f;
+            if (gap >= kBlockClearance) continue;
+            // Still fine if, after the last pickup before the block, there is time to move
+            // clear of it on a side that is on the road.
+            float lastPick = 0;
+            for (int i = 0; i < pickedCount; ++i)
+                if (picked[i] < s.z - kBlockReachZ)
+                    lastPick = std::max(lastPick, timeTo(picked[i]));
+            float from = predictX(x, vx, lane, lastPick);
+            float dodge = 1e9f;
+            for (float side : {s.x - kBlockClearance, s.x + kBlockClearance})
+                if (std::fabs(side) <= kLaneLimit) dodge = std::min(dodge, std::fabs(side - from));
+            float spare = kLateralSpeed * (t0 - lastPick - kReaction);
+            if (spare > 1.3f * dodge + 0.5f) {
+                score -= 8.0f * weight;
+                continue;
+            }
+            // The nearer the path comes, the worse: when every lane touches, the one that
+            // only grazes the block is still the best.
+            score -= (40.0f + 40.0f * (kBlockClearance - gap) / kBlockClearance) * weight;
+        }
         if (score > bestScore + 1e-4f) {
             bestScore = score;
             best = lane;
@@ -187,7 +239,7 @@ void Autoplay::drive(rim::Runtime& rt, game::PlayerController& car) {
     rim::Vec3 v = car.rigidbody ? car.rigidbody->velocity() : rim::Vec3{};
     look(rt, p.z);
     // A wall is met in the middle of the road, where its bricks give way evenly.
-    float want = chooseLane(car, p.x, v.z);
+    float want = chooseLane(car, p.x, v.x, v.z);
     // Keep the old aim unless the new one is clearly elsewhere: no dithering between two
     // equal lanes.
     if (std::fabs(want - target_) > 0.75f) target_ = want;
@@ -208,6 +260,8 @@ void Autoplay::drive(rim::Runtime& rt, game::PlayerController& car) {
         wallNear_)
         step = 0;
 
+    step += randomSwipe();
+
     bool offScreen = pointerX_ + step < screen.x * 0.1f || pointerX_ + step > screen.x * 0.9f;
     if (!pressed_ || offScreen) {
         if (pressed_) in.pointerUp({pointerX_, pointerY_});
@@ -220,12 +274,17 @@ void Autoplay::drive(rim::Runtime& rt, game::PlayerController& car) {
     }
     pointerX_ += step;
     in.pointerMove({pointerX_, pointerY_});
-    if (std::getenv("AP_DEBUG") && rt.time().frameCount() % (std::getenv("AP_EVERY") ? 1 : 15) == 0)
-        std::fprintf(stderr,
-                     "DBG t=%.2f z=%.1f x=%.2f vx=%.1f vz=%.1f tgt=%.1f wheel=%.2f step=%.1f "
-                     "yaw=%.1f roll=%.1f pitch=%.1f y=%.1f vy=%.1f\n",
-                     rt.time().time(), p.z, p.x, v.x, v.z, target_, car.wheelCurrentScale, step,
-                     tilt.y, tilt.z, tilt.x, p.y, v.y);
+}
+
+float Autoplay::randomSwipe() {
+    if (!randomSwipes_) return 0;
+    if (swipeFrames_ == 0) {
+        if (random_.range(0, 90) != 0) return 0;
+        swipeFrames_ = random_.range(3, 30);
+        swipeStep_ = random_.range(-8.0f, 8.0f);
+    }
+    --swipeFrames_;
+    return swipeStep_;
 }
 
 void Autoplay::beforeFrame(rim::Runtime& rt) {
@@ -250,13 +309,21 @@ void Autoplay::beforeFrame(rim::Runtime& rt) {
     }
     using S = game::GameManager::GameState;
     switch (gm->currentGameState) {
-        case S::game_idle: idle(rt); return;
-        case S::level_complete: tapButton(rt, "OnTrigger_LoadNextLevel"); return;
-        case S::level_failed: tapButton(rt, "OnTrigger_ReloadCurrentLevel"); return;
-        case S::level_started:
-            if (game::PlayerController* car = game::PlayerController::Instance.get()) drive(rt, *car);
+        case S::game_idle:
+            idle(rt);
             return;
-        default: return;
+        case S::level_complete:
+            tapButton(rt, "OnTrigger_LoadNextLevel");
+            return;
+        case S::level_failed:
+            tapButton(rt, "OnTrigger_ReloadCurrentLevel");
+            return;
+        case S::level_started:
+            if (game::PlayerController* car = game::PlayerController::Instance.get())
+                drive(rt, *car);
+            return;
+        default:
+            return;
     }
 }
 

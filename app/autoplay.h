@@ -22,6 +22,8 @@ class Autoplay {
 public:
     explicit Autoplay(uint32_t seed) : random_(seed) { ahead_.reserve(256); }
     void beforeFrame(rim::Runtime& rt);
+    // Soak runs: now and then a burst of finger movement the driver did not choose.
+    void setRandomSwipes(bool on) { randomSwipes_ = on; }
 
     // What lies on the track ahead of the car, as the driver sees it.
     enum class Thing { Wheel, PowerWheel, Cash, Block };
@@ -35,10 +37,15 @@ private:
     void idle(rim::Runtime& rt);
     void drive(rim::Runtime& rt, game::PlayerController& car);
     void look(rim::Runtime& rt, float carZ);
-    float chooseLane(const game::PlayerController& car, float x, float vz) const;
+    float chooseLane(const game::PlayerController& car, float x, float vx, float vz) const;
+
+    float randomSwipe();
 
     rim::Random random_;
-    int cooldown_ = 0;  // frames before the next tap
+    bool randomSwipes_ = false;
+    int swipeFrames_ = 0;  // left in the current random swipe
+    float swipeStep_ = 0;  // its pixels per frame
+    int cooldown_ = 0;     // frames before the next tap
     bool pressed_ = false;
     bool releaseNext_ = false;
     float pointerX_ = 0, pointerY_ = 0;

@@ -124,6 +124,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
         ->check(wholeIn(1, int64_t{1} << 40));
     play->add_option("--screenshot", cl.play.screenshot, "Write the last frame to this PNG file")
         ->check(newFile());
+    play->add_flag("--autoplay", cl.play.autoplay, "Let the built-in driver play");
     addSeed(play, cl.play.seed);
 
     auto* run = root.add_subcommand("run", "Run the game without a window");
@@ -135,6 +136,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     run->add_option("--levels", cl.run.levels, "Stop after N finished levels")
         ->check(wholeIn(1, 1000000));
     run->add_flag("--autoplay", cl.run.autoplay, "Let the built-in driver play");
+    run->add_flag("--random-swipes", cl.run.randomSwipes,
+                  "Mix random swipes into the driver's steering (soak runs)");
     run->add_option("--script", cl.run.script, "Scripted input file")->check(CLI::ExistingFile);
     run->add_option("--trace", cl.run.trace, "Write what the game did as JSON lines")
         ->check(newFile());

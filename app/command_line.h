@@ -14,6 +14,7 @@ struct PlayOptions {
     int height = 960;
     int64_t frames = -1;  // quit after this many frames; -1: run until closed
     std::string screenshot;
+    bool autoplay = false;
     std::optional<uint32_t> seed;
 };
 
@@ -22,6 +23,7 @@ struct RunOptions {
     std::string scene;
     int levels = -1;  // stop after this many finished levels; -1: no limit
     bool autoplay = false;
+    bool randomSwipes = false;
     std::string script;
     std::string trace;
     std::optional<uint32_t> seed;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/autoplay.h"
 #include "app/engine_setup.h"
 #include "app/gl/gl_renderer.h"
 #include "app/input_access.h"
@@ -114,6 +115,7 @@ int playInWindow(const PlayOptions& o, int startScene) {
         in.setScreenSize(dw, dh);
         rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
 
+        Autoplay autoplay(o.seed.value_or(1));
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         Uint64 deadline = last;
@@ -189,6 +191,7 @@ int playInWindow(const PlayOptions& o, int startScene) {
             last = now;
             // The first frame and frames after a stall step a normal amount.
             if (frame == 0 || dt > 0.25f) dt = 1.0f / 60.0f;
+            if (o.autoplay) autoplay.beforeFrame(rt);
             rt.step(dt);
             audio->pump();
             renderer.render(rt, dw, dh);

@@ -86,6 +86,7 @@ int runHeadless(const RunOptions& o) {
     rt.loadScene(startScene);
 
     Autoplay autoplay(o.seed.value_or(1));
+    autoplay.setRandomSwipes(o.randomSwipes);
     LevelReporter reporter(stdout);
     const bool limited = o.levels > 0 || o.maxSeconds > 0;
     std::vector<float> frameUs;

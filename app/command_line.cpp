@@ -125,6 +125,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     play->add_option("--screenshot", cl.play.screenshot, "Write the last frame to this PNG file")
         ->check(newFile());
     play->add_flag("--autoplay", cl.play.autoplay, "Let the built-in driver play");
+    play->add_flag("--fixed-step", cl.play.fixedStep,
+                   "Step 1/60 s per frame, however long frames take (recordings, screenshots)");
     addSeed(play, cl.play.seed);
 
     auto* run = root.add_subcommand("run", "Run the game without a window");

@@ -15,6 +15,7 @@ struct PlayOptions {
     int64_t frames = -1;  // quit after this many frames; -1: run until closed
     std::string screenshot;
     bool autoplay = false;
+    bool fixedStep = false;  // 1/60 s per frame whatever the clock says
     std::optional<uint32_t> seed;
 };
 

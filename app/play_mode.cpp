@@ -190,7 +190,7 @@ int playInWindow(const PlayOptions& o, int startScene) {
                 static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
             last = now;
             // The first frame and frames after a stall step a normal amount.
-            if (frame == 0 || dt > 0.25f) dt = 1.0f / 60.0f;
+            if (frame == 0 || dt > 0.25f || o.fixedStep) dt = 1.0f / 60.0f;
             if (o.autoplay) autoplay.beforeFrame(rt);
             rt.step(dt);
             audio->pump();

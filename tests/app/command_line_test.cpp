@@ -90,12 +90,14 @@ TEST(CommandLine, ReadsEveryRunOption) {
     apptest::TempDir tmp;
     apptest::writeFile(tmp / "s.txt", "quit\n");
     std::string script = (tmp / "s.txt").string();
-    Parsed p = parse({"run", "--headless", "--levels", "3", "--autoplay", "--seed", "4294967295",
-                      "--max-seconds", "2.5", "--stats", "--script", script, "--scene", "level02"});
+    Parsed p = parse({"run", "--headless", "--levels", "3", "--autoplay", "--random-swipes",
+                      "--seed", "4294967295", "--max-seconds", "2.5", "--stats", "--script", script,
+                      "--scene", "level02"});
     ASSERT_TRUE(p.cl) << p.err;
     EXPECT_EQ(p.cl->command, app::Command::Run);
     EXPECT_EQ(p.cl->run.levels, 3);
     EXPECT_TRUE(p.cl->run.autoplay);
+    EXPECT_TRUE(p.cl->run.randomSwipes);
     EXPECT_EQ(p.cl->run.seed, 4294967295u);
     EXPECT_DOUBLE_EQ(p.cl->run.maxSeconds, 2.5);
     EXPECT_TRUE(p.cl->run.stats);
@@ -109,6 +111,14 @@ TEST(CommandLine, PlayIsTheDefaultAndPrefsTakeTheFolderAfterTheAction) {
     EXPECT_EQ(none.cl->command, app::Command::Play);
     EXPECT_EQ(none.cl->play.width, 540);
     EXPECT_EQ(none.cl->play.height, 960);
+    EXPECT_FALSE(none.cl->play.autoplay);
+    EXPECT_FALSE(none.cl->play.fixedStep);
+
+    Parsed demo = parse({"play", "--autoplay", "--fixed-step", "--frames", "10"});
+    ASSERT_TRUE(demo.cl) << demo.err;
+    EXPECT_TRUE(demo.cl->play.autoplay);
+    EXPECT_TRUE(demo.cl->play.fixedStep);
+    EXPECT_EQ(demo.cl->play.frames, 10);
 
     Parsed p = parse({"prefs", "set", "Money", "int", "-5", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(p.cl) << p.err;

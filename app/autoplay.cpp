@@ -109,52 +109,65 @@ void Autoplay::idle(rim::Runtime& rt) {
     tapButton(rt, "OnTrigger_PlayGame");
 }
 
-void Autoplay::look(rim::Runtime& rt, float carZ) {
+void Autoplay::gatherTrack(rim::Runtime& rt) {
+    track_.clear();
+    rt.forEachObject([&](rim::SceneObject& o) {
+        int layer = o.layer();
+        if (layer == game::layers::kSpeedBreaker || layer == game::layers::kBrickWall ||
+            layer == game::layers::kCollectible || layer == game::layers::kMiddleBlock)
+            track_.push_back(&o);
+    });
+}
+
+void Autoplay::look(float carZ) {
     ahead_.clear();
     shrinkAhead_ = 0;
     wallNear_ = false;
     wallAhead_ = false;
-    rt.forEachObject([&](rim::SceneObject& o) {
-        int layer = o.layer();
-        bool shrinks = layer == game::layers::kSpeedBreaker || layer == game::layers::kBrickWall;
-        if (!shrinks && layer != game::layers::kCollectible && layer != game::layers::kMiddleBlock)
-            return;
-        if (!o.activeInHierarchy()) return;
-        rim::Vec3 q = o.transform().position();
-        float ahead = q.z - carZ;
-        if (shrinks) {
-            if (ahead < 0 || ahead > kShrinkLookAhead || !waiting(o)) return;
-            if (layer == game::layers::kSpeedBreaker) {
-                shrinkAhead_ += 0.4f;
-            } else if (auto* wall = o.getComponent<game::BricksWall>()) {
-                shrinkAhead_ += wall->scaleDownValue();
-                if (ahead < kWallCalm) wallNear_ = true;
-                if (ahead < kWallLineUp) wallAhead_ = true;
-            }
-            return;
+    for (const rim::Ref<rim::SceneObject>& ref : track_)
+        if (rim::SceneObject* o = ref.get()) see(*o, carZ);
+}
+
+void Autoplay::see(rim::SceneObject& o, float carZ) {
+    int layer = o.layer();
+    bool shrinks = layer == game::layers::kSpeedBreaker || layer == game::layers::kBrickWall;
+    if (!shrinks && layer != game::layers::kCollectible && layer != game::layers::kMiddleBlock)
+        return;
+    if (!o.activeInHierarchy()) return;
+    rim::Vec3 q = o.transform().position();
+    float ahead = q.z - carZ;
+    if (shrinks) {
+        if (ahead < 0 || ahead > kShrinkLookAhead || !waiting(o)) return;
+        if (layer == game::layers::kSpeedBreaker) {
+            shrinkAhead_ += 0.4f;
+        } else if (auto* wall = o.getComponent<game::BricksWall>()) {
+            shrinkAhead_ += wall->scaleDownValue();
+            if (ahead < kWallCalm) wallNear_ = true;
+            if (ahead < kWallLineUp) wallAhead_ = true;
         }
-        if (ahead < -kBlockReachZ || ahead > kLookAhead) return;
-        if (layer == game::layers::kMiddleBlock) {
-            ahead_.push_back({Thing::Block, q.x, q.z});
-            return;
-        }
-        if (ahead < -1.0f) return;
-        auto* pickup = o.getComponent<game::PlayerCollective>();
-        if (!pickup || !waiting(o)) return;
-        switch (pickup->selectCollectiveType) {
-            case game::CollectiveType::NormalWheel:
-                ahead_.push_back({Thing::Wheel, q.x, q.z});
-                break;
-            case game::CollectiveType::PowerWheel:
-                ahead_.push_back({Thing::PowerWheel, q.x, q.z});
-                break;
-            case game::CollectiveType::Money:
-                ahead_.push_back({Thing::Cash, q.x, q.z});
-                break;
-            default:
-                break;
-        }
-    });
+        return;
+    }
+    if (ahead < -kBlockReachZ || ahead > kLookAhead) return;
+    if (layer == game::layers::kMiddleBlock) {
+        ahead_.push_back({Thing::Block, q.x, q.z});
+        return;
+    }
+    if (ahead < -1.0f) return;
+    auto* pickup = o.getComponent<game::PlayerCollective>();
+    if (!pickup || !waiting(o)) return;
+    switch (pickup->selectCollectiveType) {
+        case game::CollectiveType::NormalWheel:
+            ahead_.push_back({Thing::Wheel, q.x, q.z});
+            break;
+        case game::CollectiveType::PowerWheel:
+            ahead_.push_back({Thing::PowerWheel, q.x, q.z});
+            break;
+        case game::CollectiveType::Money:
+            ahead_.push_back({Thing::Cash, q.x, q.z});
+            break;
+        default:
+            break;
+    }
 }
 
 // The lane position worth heading for: pickups the car can still reach count, nearer ones
@@ -237,7 +250,7 @@ void Autoplay::drive(rim::Runtime& rt, game::PlayerController& car) {
     rim::Vec2 screen = rim::Input::of(rt).screenSize();
     rim::Vec3 p = car.transform().position();
     rim::Vec3 v = car.rigidbody ? car.rigidbody->velocity() : rim::Vec3{};
-    look(rt, p.z);
+    look(p.z);
     // A wall is met in the middle of the road, where its bricks give way evenly.
     float want = chooseLane(car, p.x, v.x, v.z);
     // Keep the old aim unless the new one is clearly elsewhere: no dithering between two
@@ -299,6 +312,7 @@ void Autoplay::beforeFrame(rim::Runtime& rt) {
     if (gm != manager_) {
         // A new level: let its screens settle before the first tap.
         manager_ = gm;
+        gatherTrack(rt);
         pressed_ = false;
         target_ = 0;
         cooldown_ = 30 + random_.range(0, 30);

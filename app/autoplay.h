@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/core/random.h"
 
 namespace rim {
 class Runtime;
-}
+class SceneObject;
+}  // namespace rim
 
 namespace game {
 class PlayerController;
@@ -36,7 +38,9 @@ private:
     bool tapButton(rim::Runtime& rt, const char* op);
     void idle(rim::Runtime& rt);
     void drive(rim::Runtime& rt, game::PlayerController& car);
-    void look(rim::Runtime& rt, float carZ);
+    void gatherTrack(rim::Runtime& rt);
+    void look(float carZ);
+    void see(rim::SceneObject& o, float carZ);
     float chooseLane(const game::PlayerController& car, float x, float vx, float vz) const;
 
     float randomSwipe();
@@ -52,6 +56,8 @@ private:
     float target_ = 0;
     const void* manager_ = nullptr;  // the level being played
     std::vector<Seen> ahead_;
+    // The level's pickups, breakers, walls and blocks, gathered once when it loads.
+    std::vector<rim::Ref<rim::SceneObject>> track_;
     float shrinkAhead_ = 0;   // wheel size the breakers and walls ahead will take
     bool wallNear_ = false;   // a wall just ahead: hands off
     bool wallAhead_ = false;  // a wall coming up: line up in the middle

@@ -44,7 +44,11 @@ public:
 
     template <class T>
     T* addComponent() {
-        return static_cast<T*>(addComponent(T::staticType()));
+        // A subclass without type information of its own would be made as its base.
+        if constexpr (OwnTypeInfo<T>)
+            return static_cast<T*>(addComponent(T::staticType()));
+        else
+            return static_cast<T*>(attach(std::make_unique<T>()));
     }
     Component* addComponent(const TypeInfo& type);
     // Adds an already constructed component (used by loaders and clones).
@@ -95,9 +99,17 @@ T* rim::Component::getComponent() const {
 
 template <class T>
 T* rim::SceneObject::getComponent() const {
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) return t;
-    return nullptr;
+    if constexpr (OwnTypeInfo<T> && std::is_base_of_v<Component, T>) {
+        // Called every frame by layout and game code: pointer compares, no RTTI lookups.
+        const TypeInfo& wanted = T::staticType();
+        for (const auto& c : components_)
+            if (c->isAlive() && c->typeInfo().isA(wanted)) return static_cast<T*>(c.get());
+        return nullptr;
+    } else {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) return t;
+        return nullptr;
+    }
 }
 
 template <class T>

@@ -18,6 +18,10 @@ class SpecialMarker : public Marker {
 };
 RIM_REGISTER(SpecialMarker, Marker, "Tests.Core.SpecialMarker") {}
 
+// A subclass with no type information of its own: it reports its base's type, so lookups
+// by it must not take every base instance for one of it.
+class UnlistedMarker : public Marker {};
+
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -82,6 +86,18 @@ TEST(SceneObjects, ComponentLookupsOnObjectsAndTrees) {
     w.runtime().destroyImmediate(&special);
     EXPECT_EQ(leaf.getComponent<Marker>(), &plain);
     EXPECT_EQ(leaf.addComponent<Transform>(), &leaf.transform());  // one transform each
+}
+
+TEST(SceneObjects, LookupsByATypeWithoutItsOwnTypeInformation) {
+    testing::TestWorld w;
+    SceneObject& o = w.create("o");
+    auto& plain = w.add<Marker>(o);
+    EXPECT_EQ(o.getComponent<UnlistedMarker>(), nullptr) << "a plain Marker is not one";
+    auto& unlisted = w.add<UnlistedMarker>(o);
+    EXPECT_EQ(o.getComponent<UnlistedMarker>(), &unlisted);
+    EXPECT_EQ(o.getComponent<Marker>(), &plain);
+    EXPECT_EQ(o.getComponent<SpecialMarker>(), nullptr);
+    EXPECT_EQ(o.getComponents<Marker>().size(), 2u);
 }
 
 TEST(SceneObjects, FindByTagNameAndTypeSeeActiveObjectsOnly) {

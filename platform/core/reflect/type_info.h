@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -108,14 +109,25 @@ private:
 // bindable operations: the inspector in text form.
 std::string describeTypes();
 
+// Whether T declares its own type information (not only one inherited from a base): then
+// "is a T" is a walk up the registered bases instead of a dynamic_cast.
+template <class T>
+concept OwnTypeInfo = requires {
+    typename T::RimReflectedSelf;
+}
+&&std::is_same_v<typename T::RimReflectedSelf, T>;
+
 }  // namespace rim
 
 // Inside a reflected class: declares its type information.
-#define RIM_OBJECT(Class)                                                       \
-public:                                                                         \
-    static const ::rim::TypeInfo& staticType();                                 \
-    const ::rim::TypeInfo& typeInfo() const override { return staticType(); }   \
-                                                                                \
+#define RIM_OBJECT(Class)                              \
+public:                                                \
+    using RimReflectedSelf = Class;                    \
+    static const ::rim::TypeInfo& staticType();        \
+    const ::rim::TypeInfo& typeInfo() const override { \
+        return staticType();                           \
+    }                                                  \
+                                                       \
 private:
 
 // Inside a reflected plain struct (no handle): declares its field table.

@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libstb-dev
   libbullet-dev libbox2d-dev librecast-dev
   libsdl2-dev libepoxy-dev libtweeny-dev
-  xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core python3
 )
 
 missing=()

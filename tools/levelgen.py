@@ -217,10 +217,12 @@ def read_piece(level, words, where, last_z):
     for key in opts:
         if key not in allowed:
             raise LevelError(f"{where}: {kind_name} takes no option '{key}'")
+    for key in ("x", "repeat", "gap", "power"):
+        if opts.get(key) is True:
+            example = "x=N or x=A,B,C" if key == "x" else f"{key}=N"
+            raise LevelError(f"{where}: {key} needs a value ({example})")
     xs = [0.0]
     if "x" in opts:
-        if opts["x"] is True:
-            raise LevelError(f"{where}: x needs a value (x=N or x=A,B,C)")
         xs = parse_xs(opts["x"], where)
     repeat = 1
     if "repeat" in opts:
@@ -638,15 +640,16 @@ def generate(names, check, report):
         objects, screens = build_scene(level)
         canvas_missing = canvas_missing or not screens
         outputs[os.path.join(CONTENT, "scenes", name + ".json")] = scene_text(level, objects)
+        size, tight, wheels, cash = budget(level)
         if report:
-            size, tight, wheels, cash = budget(level)
             tight_text = "none" if tight is None else f"{tight:.2f}"
             print(f"{name}: {len(level.pieces)} pieces, {wheels} wheels, {cash} cash, "
                   f"finish {level.finish:g}, tightest margin {tight_text}, "
                   f"at the finish {size:.2f}")
-            if tight is not None and tight < 0:
-                problems.append(f"{level.path}: even with every wheel picked up the car fails "
-                                f"(margin {tight:.2f})")
+        # A level nobody can win is a fault whatever the mode.
+        if tight is not None and tight < 0:
+            problems.append(f"{level.path}: even with every wheel picked up the car fails "
+                            f"(margin {tight:.2f})")
     outputs[os.path.join(CONTENT, "build.json")] = build_text(names)
     outputs.update(theme_materials())
     if problems:

@@ -1,0 +1,90 @@
+"""Faulty level descriptions are refused with their file, line and reason, and nothing is
+written. Each case runs the tool on a copy of the tree holding one small level."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+TOOL = os.path.join(ROOT, "tools", "levelgen.py")
+
+GOOD = """title Test
+finish 200
+40 wheel repeat=2 gap=10
++40 breaker
+"""
+
+# (what is wrong, the level's text, words the message must hold)
+FAULTS = [
+    ("unknown piece", "finish 200\n40 rocket\n", ["test.lvl:2", "unknown piece 'rocket'"]),
+    ("bare repeat", "finish 200\n40 wheel repeat gap=4\n", ["test.lvl:2", "repeat needs a value"]),
+    ("bare power", "finish 200\n40 slope power\n", ["test.lvl:2", "power needs a value"]),
+    ("repeat without gap", "finish 200\n40 wheel repeat=3\n", ["repeat needs a gap"]),
+    ("x off the lane", "finish 200\n40 wheel x=9\n", ["test.lvl:2", "off the lane"]),
+    ("relative first", "finish 200\n+40 wheel\n", ["relative, but no piece comes before it"]),
+    ("not a number", "finish 200\nforty wheel\n", ["test.lvl:2", "'forty'"]),
+    ("finish too close", "finish 20\n", ["test.lvl:1", "too close to the start"]),
+    ("unknown theme", "theme lava\nfinish 200\n", ["unknown theme 'lava'"]),
+    ("header twice", "finish 200\nfinish 300\n", ["'finish' given twice"]),
+    ("soft with a value", "finish 200\n40 wall soft=1\n", ["'soft' is a flag"]),
+    ("cannot be won", "finish 200\n40 wall\n60 wall\n", ["even with every wheel picked up"]),
+]
+
+
+class LevelTool(unittest.TestCase):
+    def setUp(self):
+        self.tree = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.tree)
+        os.makedirs(os.path.join(self.tree, "tools", "levels"))
+        shutil.copy(TOOL, os.path.join(self.tree, "tools"))
+        shutil.copytree(os.path.join(ROOT, "content", "prefabs"),
+                        os.path.join(self.tree, "content", "prefabs"))
+        os.makedirs(os.path.join(self.tree, "content", "scenes"))
+        self.write("build.lvl", "test\n")
+
+    def write(self, name, text):
+        with open(os.path.join(self.tree, "tools", "levels", name), "w") as f:
+            f.write(text)
+
+    def run_tool(self, *args):
+        return subprocess.run([sys.executable, os.path.join(self.tree, "tools", "levelgen.py"),
+                               *args], capture_output=True, text=True)
+
+    def scene(self):
+        return os.path.join(self.tree, "content", "scenes", "test.json")
+
+    def test_a_good_level_is_written_and_then_up_to_date(self):
+        self.write("test.lvl", GOOD)
+        self.assertEqual(self.run_tool("--check").returncode, 1, "nothing written yet")
+        done = self.run_tool()
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertTrue(os.path.exists(self.scene()))
+        self.assertEqual(self.run_tool("--check").returncode, 0)
+        report = self.run_tool("--check", "--report")
+        self.assertIn("test: 3 pieces, 2 wheels", report.stdout)
+
+    def test_faults_are_named_and_nothing_is_written(self):
+        for what, text, words in FAULTS:
+            with self.subTest(what):
+                self.write("test.lvl", text)
+                r = self.run_tool()
+                self.assertEqual(r.returncode, 1, r.stderr)
+                for w in words:
+                    self.assertIn(w, r.stderr)
+                self.assertFalse(os.path.exists(self.scene()))
+                self.assertFalse(os.path.exists(
+                    os.path.join(self.tree, "content", "build.json")))
+
+    def test_a_build_list_name_without_a_description_or_scene(self):
+        self.write("build.lvl", "test\nmissing\n")
+        self.write("test.lvl", GOOD)
+        r = self.run_tool()
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("'missing' has neither a description", r.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

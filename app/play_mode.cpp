@@ -79,7 +79,7 @@ struct GlWindow {
 
 // The window's life, between SDL's start and end: everything made here is gone before SDL
 // shuts down.
-int playInWindow(const PlayOptions& o, int startScene) {
+int playInWindow(const PlayOptions& o, const StartScene& start) {
     int code = 0;
     {
         GlWindow win;
@@ -108,12 +108,12 @@ int playInWindow(const PlayOptions& o, int startScene) {
         if (!installEngine(rt, cfg)) {
             return 1;
         }
-        rt.loadScene(startScene);
         rim::InputInjector& in = injectorOf(rt);
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win.window, &dw, &dh);
         in.setScreenSize(dw, dh);
         rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
+        beginAt(rt, start, 1.0f / 60.0f);
 
         Autoplay autoplay(o.seed.value_or(1));
         const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -232,14 +232,14 @@ int playInWindow(const PlayOptions& o, int startScene) {
 }  // namespace
 
 int runPlay(const PlayOptions& o) {
-    int startScene = resolveStartScene(o.scene);
-    if (startScene < 0) return startSceneExitCode(startScene);
+    StartScene start = resolveStartScene(o.scene);
+    if (start.error) return startSceneExitCode(start);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "rimrush: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
     SDL_InitSubSystem(SDL_INIT_AUDIO);
-    int code = playInWindow(o, startScene);
+    int code = playInWindow(o, start);
     SDL_Quit();
     return code;
 }

@@ -60,8 +60,8 @@ int runHeadless(const RunOptions& o) {
             return 2;
         }
     }
-    int startScene = resolveStartScene(o.scene);
-    if (startScene < 0) return startSceneExitCode(startScene);
+    StartScene start = resolveStartScene(o.scene);
+    if (start.error) return startSceneExitCode(start);
     std::shared_ptr<TraceWriter> trace;
     if (!o.trace.empty()) {
         trace = std::make_shared<TraceWriter>(o.trace);
@@ -83,7 +83,7 @@ int runHeadless(const RunOptions& o) {
     rim::InputInjector& in = injectorOf(rt);
     in.setScreenSize(kScreenWidth, kScreenHeight);
     rim::Gui::setScreenSize(rt, {float(kScreenWidth), float(kScreenHeight)});
-    rt.loadScene(startScene);
+    beginAt(rt, start, kFrame);
 
     Autoplay autoplay(o.seed.value_or(1));
     autoplay.setRandomSwipes(o.randomSwipes);

@@ -159,3 +159,50 @@ TEST_F(HeadlessRun, AnUnknownSceneIsNamedWithTheChoices) {
 }
 
 }  // namespace
+
+namespace {
+
+// --scene on a level of the build list plays that level, with the level sequencer the
+// start scene leaves behind; a scene file outside the build list opens on its own; names
+// that leave the content folder are refused like unknown ones.
+class StartingScene : public HeadlessRun {};
+
+TEST_F(StartingScene, ALevelOfTheBuildListIsPlayable) {
+    apptest::Result r = apptest::run(
+        apptest::rimrush("run --headless --autoplay --levels 1 --scene level02 --data-dir " +
+                         data()),
+        tmp_);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(" scene=2 result="), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find("MissingReference"), std::string::npos) << r.err;
+}
+
+TEST_F(StartingScene, ASceneFileOutsideTheBuildListOpensOnItsOwn) {
+    apptest::Result r = apptest::run(
+        apptest::rimrush("run --headless --max-seconds 3 --scene toolkit_showcase --trace " +
+                         path("t.jsonl") + " --data-dir " + data()),
+        tmp_);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<nlohmann::json> trace = readTrace(tmp_ / "t.jsonl");
+    int loads = 0;
+    for (const nlohmann::json& e : trace) {
+        if (e["event"] == "scene_load") {
+            ++loads;
+            EXPECT_EQ(e["name"], "toolkit_showcase");
+        }
+        EXPECT_FALSE(e["event"] == "log" && e["level"] == "error") << e.dump();
+    }
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(StartingScene, NamesOutsideTheContentFolderAreRefused) {
+    for (const char* name : {"../content/scenes/start", "/etc/passwd", "scenes/../../x"}) {
+        apptest::Result r = apptest::run(apptest::rimrush(std::string("run --headless --scene ") +
+                                                          name + " --data-dir " + data()),
+                                         tmp_);
+        EXPECT_EQ(r.code, 2) << name;
+        EXPECT_NE(r.err.find("no such scene"), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace

@@ -14,16 +14,13 @@ Component::~Component() = default;
 Transform& Component::transform() const { return owner_->transform(); }
 Runtime& Component::runtime() const { return runtime_ ? *runtime_ : owner_->scene()->runtime(); }
 
-Component::PendingOp* Component::findPending(const OpInfo* op) {
-    for (uint32_t i = 0; i < pendingInline_; ++i)
-        if (pendingFirst_[i].op == op) return &pendingFirst_[i];
+Component::PendingOp* Component::findPendingMore(const OpInfo* op) {
     for (PendingOp& p : pendingMore_)
         if (p.op == op) return &p;
     return nullptr;
 }
 
-Component::PendingOp& Component::pendingFor(const OpInfo* op) {
-    if (PendingOp* p = findPending(op)) return *p;
+Component::PendingOp& Component::addPending(const OpInfo* op) {
     if (pendingInline_ < kInlinePending) {
         pendingFirst_[pendingInline_] = {op, 0, 0};
         return pendingFirst_[pendingInline_++];

@@ -99,30 +99,40 @@ private:
         uint32_t epoch;
     };
 
-    SceneObject* owner_ = nullptr;
+    // Laid out so that what scheduling and raises read per component (the flags, the
+    // runtime, the first scheduled-call entries) shares one cache line with the object's
+    // own header: the flags fill the header's tail padding.
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
     bool destroyed_ = false;
-    uint32_t ticks_ = kTickNone;
-    int32_t tickSlot_[4] = {-1, -1, -1, -1};
+    uint8_t pendingInline_ = 0;   // entries in use in pendingFirst_
+    Runtime* runtime_ = nullptr;  // set when attached, so hot paths skip the object chain
     // Scheduled-call bookkeeping per operation: a few inline (no allocation, and on the
-    // component's own cache lines, for components that schedule every raise or tick),
-    // the rest in a list.
-    PendingOp* findPending(const OpInfo* op);
-    PendingOp& pendingFor(const OpInfo* op);
+    // component's own cache line, for components that schedule every raise or tick), the
+    // rest in a list. An operation gets an entry only once it was checked to be one of
+    // this component's, so finding the entry stands for that check.
+    static constexpr uint32_t kInlinePending = 2;
+    PendingOp pendingFirst_[kInlinePending] = {};
+    SceneObject* owner_ = nullptr;
+    uint32_t ticks_ = kTickNone;
+    uint32_t routines_ = 0;  // routines running on it, so most stops cost nothing
+    int32_t tickSlot_[4] = {-1, -1, -1, -1};
+    std::vector<PendingOp> pendingMore_;
+
+    PendingOp* findPending(const OpInfo* op) {
+        for (uint32_t i = 0; i < pendingInline_; ++i)
+            if (pendingFirst_[i].op == op) return &pendingFirst_[i];
+        return pendingMore_.empty() ? nullptr : findPendingMore(op);
+    }
+    PendingOp* findPendingMore(const OpInfo* op);
+    PendingOp& addPending(const OpInfo* op);
     template <class F>
     void forEachPending(F&& f) {
         for (uint32_t i = 0; i < pendingInline_; ++i) f(pendingFirst_[i]);
         for (PendingOp& p : pendingMore_) f(p);
     }
-    static constexpr uint32_t kInlinePending = 2;
-    PendingOp pendingFirst_[kInlinePending] = {};
-    uint32_t pendingInline_ = 0;
-    std::vector<PendingOp> pendingMore_;
-    Runtime* runtime_ = nullptr;  // set when attached, so hot paths skip the object chain
-    uint32_t routines_ = 0;           // routines running on it, so most stops cost nothing
 };
 
 // Which tick hooks T overrides.

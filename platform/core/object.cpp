@@ -3,17 +3,18 @@
 #include <vector>
 
 namespace rim {
+
+constinit detail::ObjectSlots detail::gObjectSlots;
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 struct Registry {
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
     std::vector<uint32_t> freeSlots;
     size_t live = 0;
+    ~Registry() { detail::gObjectSlots = {}; }  // handles read after exit find nothing
 };
 
 Registry& registry() {
@@ -32,6 +33,7 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(r.slots.size());
         r.slots.push_back(Slot{});
+        detail::gObjectSlots = {r.slots.data(), r.slots.size()};
     }
     r.slots[index].object = this;
     id_ = {index, r.slots[index].generation};
@@ -49,13 +51,6 @@ void Object::invalidateHandles() {
     ++s.generation;
     r.freeSlots.push_back(id_.index);
     --r.live;
-}
-
-Object* Object::resolve(ObjectId id) {
-    Registry& r = registry();
-    if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 size_t Object::liveCount() { return registry().live; }

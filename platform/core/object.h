@@ -32,7 +32,7 @@ public:
     // False once destroyed, even while its memory is still around until frame end.
     bool isAlive() const { return alive_; }
 
-    static Object* resolve(ObjectId id);
+    static inline Object* resolve(ObjectId id);
     static size_t liveCount();
 
 protected:
@@ -44,6 +44,27 @@ private:
     ObjectId id_;
     bool alive_ = true;
 };
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+// Where the slots are, for resolving handles inline: every handle read goes through here.
+struct ObjectSlots {
+    const ObjectSlot* data = nullptr;
+    size_t size = 0;
+};
+extern constinit ObjectSlots gObjectSlots;
+}  // namespace detail
+
+// Slot 0 never holds an object, so a null handle needs no test of its own.
+inline Object* Object::resolve(ObjectId id) {
+    const detail::ObjectSlots& slots = detail::gObjectSlots;
+    if (id.index >= slots.size) return nullptr;
+    const detail::ObjectSlot& s = slots.data[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
 
 // Weak, typed handle. Reads as empty once its target is destroyed; dereferencing an empty
 // handle raises the engine's missing-reference error.

@@ -51,6 +51,17 @@ RIM_REGISTER(Caller, Component, "Tests.Core.Caller") {
     t.op("WithArg", &Caller::WithArg);
 }
 
+// Shares an operation name with Caller.
+class Echo : public Component {
+    RIM_OBJECT(Echo)
+public:
+    int fired = 0;
+    void Fire() { ++fired; }
+};
+RIM_REGISTER(Echo, Component, "Tests.Core.Echo") {
+    t.op("Fire", &Echo::Fire);
+}
+
 namespace {
 
 class Scheduling : public ::testing::Test {
@@ -287,6 +298,29 @@ TEST_F(Scheduling, UnknownOperationsAndOperationsWithArgumentsAreRefused) {
     EXPECT_TRUE(w.log().contains("'caller'"));
 }
 
+// Hot paths schedule an operation looked up once; one of another type is refused even
+// when this type has an operation of the same name.
+TEST_F(Scheduling, LookedUpOperationsMustBeTheComponentsOwn) {
+    Echo& e = w.make<Echo>("echo");
+    Scheduler& s = w.runtime().scheduler();
+    const OpInfo& fire = *Caller::staticType().findOp("Fire");
+    s.schedule(e, fire, 0);
+    s.schedule(c, *Caller::staticType().findOp("WithArg"), 0);
+    EXPECT_FALSE(e.isInvoking());
+    EXPECT_FALSE(c.isInvoking());
+    EXPECT_EQ(w.log().errorCount(), 2u) << w.log().joined();
+    EXPECT_TRUE(
+        w.log().contains("\"Fire\" is not an operation without arguments of Echo on 'echo'"));
+    EXPECT_TRUE(w.log().contains("\"WithArg\""));
+
+    s.schedule(c, fire, 0);
+    s.schedule(c, fire, 0.1f);
+    w.step(3, 0.1f);
+    EXPECT_EQ(c.fired, 2);
+    EXPECT_EQ(e.fired, 0);
+    EXPECT_EQ(w.log().errorCount(), 2u);
+}
+
 TEST_F(Scheduling, DueOrderThenSchedulingOrder) {
     std::vector<std::string> j;
     c.journal = &j;
@@ -302,6 +336,68 @@ TEST_F(Scheduling, DueOrderThenSchedulingOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Other", "Other", "Fire"}));
     EXPECT_EQ(d.other, 1);
     EXPECT_EQ(c.other, 1);
+}
+
+// Calls arriving in due order, out of it, and behind calls still pending all run in due
+// order, ties in the order they were scheduled.
+TEST_F(Scheduling, DueOrderHoldsWhateverOrderTheCallsArriveIn) {
+    struct Step {
+        int tag;      // -1: step one 0.25 s frame instead
+        float delay;  // for a call
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"ascending", {{0, 0.1f}, {1, 0.2f}, {2, 0.2f}, {3, 0.3f}, {-1, 0}, {-1, 0}}, {0, 1, 2, 3}},
+        {"descending", {{0, 0.3f}, {1, 0.2f}, {2, 0.1f}, {3, 0}, {-1, 0}, {-1, 0}}, {3, 2, 1, 0}},
+        {"mixed with ties",
+         {{0, 0.2f}, {1, 0}, {2, 0.2f}, {3, 0.1f}, {4, 0}, {5, 0.2f}, {-1, 0}, {-1, 0}},
+         {1, 4, 3, 0, 2, 5}},
+        {"behind pending ones",
+         {{0, 0.1f}, {1, 0.6f}, {-1, 0}, {2, 0.1f}, {3, 0.5f}, {-1, 0}, {4, 0}, {-1, 0}, {-1, 0}},
+         {0, 2, 4, 1, 3}},
+        {"appended behind pending ones",
+         {{0, 0.1f}, {1, 0.6f}, {-1, 0}, {2, 0.7f}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}},
+         {0, 1, 2}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<int> ran;
+        std::vector<Caller*> callers;
+        for (const Step& s : k.steps) {
+            if (s.tag < 0) {
+                w.step(1, 0.25f);
+                continue;
+            }
+            Caller& one = w.make<Caller>("tagged");
+            one.onFire = [&ran, tag = s.tag](Caller&) { ran.push_back(tag); };
+            one.invoke("Fire", s.delay);
+            callers.push_back(&one);
+        }
+        EXPECT_EQ(ran, k.expected);
+        EXPECT_EQ(w.runtime().scheduler().pendingCount(), 0u);
+        for (Caller* one : callers) w.runtime().destroyImmediate(&one->sceneObject());
+    }
+}
+
+TEST_F(Scheduling, CallScheduledDuringThePassGoesBeforeALaterRepeatDueAtTheSameTime) {
+    std::vector<std::string> j;
+    c.journal = &j;
+    bool scheduled = false;
+    c.onUpdate = [&](Caller& self) {
+        if (scheduled) return;
+        scheduled = true;
+        self.invokeRepeating("Fire", 0, 0.2f);  // due now: runs in this frame's pass
+    };
+    c.onFire = [](Caller& self) {
+        if (self.fired == 1) self.invoke("Other", 0.2f);  // due with the repeat's next run
+    };
+    w.step(2, 0.25f);
+    EXPECT_EQ(
+        j, (std::vector<std::string>{"update", "Fire", "late", "update", "Other", "Fire", "late"}));
 }
 
 TEST_F(Scheduling, FailingCallsAreLoggedAndRepeatsGoOn) {

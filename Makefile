@@ -23,6 +23,11 @@ play: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# Many levels under the sanitizers, built in build-asan/ (SOAK_LEVELS, SOAK_SEED to vary).
+.PHONY: soak
+soak: deps
+	@bash tools/soak.sh
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 

@@ -201,14 +201,16 @@ def parse_xs(text, where):
     return xs
 
 
-def read_piece(level, words, where, last_z):
-    ztext, kind_name, rest = words[0], words[1], words[2:]
+def piece_z(ztext, where, last_z):
     if ztext.startswith("+"):
         if last_z is None:
             raise LevelError(f"{where}: '{ztext}' is relative, but no piece comes before it")
-        z = last_z + parse_number(ztext[1:], where, "z")
-    else:
-        z = parse_number(ztext, where, "z")
+        return last_z + parse_number(ztext[1:], where, "z")
+    return parse_number(ztext, where, "z")
+
+
+def read_piece(level, words, where, z):
+    kind_name, rest = words[1], words[2:]
     kind = KINDS.get(kind_name)
     if kind is None:
         raise LevelError(f"{where}: unknown piece '{kind_name}' (known: {', '.join(KINDS)})")
@@ -270,12 +272,16 @@ def read_level(name):
             if words[0] in HEADERS:
                 if words[0] in seen_headers:
                     raise LevelError(f"{where}: '{words[0]}' given twice")
-                seen_headers.add(words[0])
                 read_header(level, words[0], words[1:], where)
+                seen_headers.add(words[0])  # a refused header has not been given
             elif re.match(r"^\+?-?[0-9.]", words[0]):
+                # The line's z counts for the relative lines after it even when the rest
+                # of the line is at fault: one fault is reported once.
+                z = piece_z(words[0], where, last_z)
+                last_z = z
                 if len(words) < 2:
                     raise LevelError(f"{where}: a piece line is 'Z KIND [options]'")
-                last_z = read_piece(level, words, where, last_z)
+                read_piece(level, words, where, z)
             else:
                 raise LevelError(
                     f"{where}: unknown line '{words[0]}' (a header: {', '.join(HEADERS)}; "
@@ -290,8 +296,8 @@ def read_level(name):
                 errors.append(f"{p.line}: z {p.z:g} is too close to the car's start "
                               f"(at least {FIRST_PIECE_Z:g})")
             elif p.z > level.finish - 4:
-                errors.append(f"{p.line}: z {p.z:g} is at or past the finish line "
-                              f"({level.finish:g})")
+                errors.append(f"{p.line}: z {p.z:g} is too close to the finish line "
+                              f"({level.finish:g}): pieces end 4 before it")
     if errors:
         raise LevelError("\n".join(errors))
     level.pieces.sort(key=lambda p: (p.z, p.x))

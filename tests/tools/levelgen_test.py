@@ -31,6 +31,7 @@ FAULTS = [
     ("header twice", "finish 200\nfinish 300\n", ["'finish' given twice"]),
     ("soft with a value", "finish 200\n40 wall soft=1\n", ["'soft' is a flag"]),
     ("cannot be won", "finish 200\n40 wall\n60 wall\n", ["even with every wheel picked up"]),
+    ("at the finish", "finish 200\n198 cash\n", ["test.lvl:2", "too close to the finish line"]),
 ]
 
 
@@ -77,6 +78,17 @@ class LevelTool(unittest.TestCase):
                 self.assertFalse(os.path.exists(self.scene()))
                 self.assertFalse(os.path.exists(
                     os.path.join(self.tree, "content", "build.json")))
+
+    def test_one_fault_is_reported_once(self):
+        # A bad piece still places the lines after it; a refused header may be given again.
+        self.write("test.lvl", "theme lava\ntheme meadow\nfinish 200\n"
+                               "40 rocket\n+10 wheel\n+10 wheel\n")
+        r = self.run_tool()
+        self.assertEqual(r.returncode, 1)
+        lines = r.stderr.strip().splitlines()
+        self.assertEqual(len(lines), 2, r.stderr)
+        self.assertIn("test.lvl:1: unknown theme 'lava'", lines[0])
+        self.assertIn("test.lvl:4: unknown piece 'rocket'", lines[1])
 
     def test_a_build_list_name_without_a_description_or_scene(self):
         self.write("build.lvl", "test\nmissing\n")

@@ -11,8 +11,12 @@ RIM_REGISTER_ROOT(Component, "Component") {}
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-Runtime& Component::runtime() const { return runtime_ ? *runtime_ : owner_->scene()->runtime(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Runtime& Component::runtime() const {
+    return runtime_ ? *runtime_ : owner_->scene()->runtime();
+}
 
 Component::PendingOp* Component::findPendingMore(const OpInfo* op) {
     for (PendingOp& p : pendingMore_)
@@ -28,7 +32,9 @@ Component::PendingOp& Component::addPending(const OpInfo* op) {
     pendingMore_.push_back({op, 0, 0});
     return pendingMore_.back();
 }
-const Time& Component::time() const { return runtime().time(); }
+const Time& Component::time() const {
+    return runtime().time();
+}
 std::string_view Component::objectName() const {
     // Not a conditional expression: mixing the name with "" would return a view of a copy.
     if (!owner_) return {};
@@ -58,9 +64,15 @@ void Component::invokeRepeating(std::string_view op, float delay, float period) 
 bool Component::isInvoking(std::string_view op) const {
     return runtime().scheduler().isScheduled(*this, op);
 }
-bool Component::isInvoking() const { return runtime().scheduler().isScheduled(*this); }
-void Component::cancelInvoke(std::string_view op) { runtime().scheduler().cancel(*this, op); }
-void Component::cancelInvoke() { runtime().scheduler().cancelAll(*this); }
+bool Component::isInvoking() const {
+    return runtime().scheduler().isScheduled(*this);
+}
+void Component::cancelInvoke(std::string_view op) {
+    runtime().scheduler().cancel(*this, op);
+}
+void Component::cancelInvoke() {
+    runtime().scheduler().cancelAll(*this);
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (destroyed_ || !owner_ || !owner_->activeInHierarchy()) {
@@ -70,7 +82,11 @@ RoutineHandle Component::startRoutine(Routine routine) {
     }
     return runtime().routines().start(*this, std::move(routine));
 }
-void Component::stopRoutine(RoutineHandle handle) { runtime().routines().stop(handle); }
-void Component::stopAllRoutines() { runtime().routines().stopAll(*this); }
+void Component::stopRoutine(RoutineHandle handle) {
+    runtime().routines().stop(handle);
+}
+void Component::stopAllRoutines() {
+    runtime().routines().stopAll(*this);
+}
 
 }  // namespace rim

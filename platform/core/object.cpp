@@ -40,7 +40,9 @@ Object::Object() {
     ++r.live;
 }
 
-Object::~Object() { invalidateHandles(); }
+Object::~Object() {
+    invalidateHandles();
+}
 
 void Object::invalidateHandles() {
     if (!alive_) return;
@@ -53,6 +55,8 @@ void Object::invalidateHandles() {
     --r.live;
 }
 
-size_t Object::liveCount() { return registry().live; }
+size_t Object::liveCount() {
+    return registry().live;
+}
 
 }  // namespace rim

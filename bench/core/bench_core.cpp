@@ -1,7 +1,7 @@
 // Per-frame cost of the engine core: frame ticks of many components, pending and due
 // scheduled calls, and waiting routines. Each case prints ns per item per frame, the same
 // cost of a bare loop of virtual calls measured in this run (x_baseline), and the heap
-// allocations per frame once the scene runs, counted by the replaced operator new below.
+// allocations per frame once the scene runs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,47 +9,9 @@
 #include <new>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "platform/core/engine.h"
 #include "platform/core/reflect/type_builder.h"
-
-// ---- allocation counter ---------------------------------------------------------------------
-
-namespace {
-size_t gAllocations = 0;  // one thread: the frame loop's
-
-void* countedAlloc(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAlloc(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 // ---- components -----------------------------------------------------------------------------
 
@@ -136,10 +98,10 @@ void runFrames(benchmark::State& state, rim::Runtime& rt, int items, double base
     if (baselineNs > 0) state.counters["x_baseline"] = perItem / baselineNs;
 
     constexpr int kCountedFrames = 240;
-    size_t before = gAllocations;
+    size_t before = rimbench::allocations();
     for (int i = 0; i < kCountedFrames; ++i) rt.step(kFrame);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations - before) / kCountedFrames;
+        static_cast<double>(rimbench::allocations() - before) / kCountedFrames;
     state.SetItemsProcessed(state.iterations() * items);
 }
 

@@ -10,39 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "platform/core/engine.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_mesh_world.h"
-
-namespace {
-size_t gAllocations = 0;
-}
-
-// GCC pairs our free() with the operator new it sees inlined and warns; the pair is ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -105,10 +77,10 @@ void BM_Agents(benchmark::State& state) {
             }
     };
     for (int i = 0; i < 60; ++i) frame();
-    size_t before = gAllocations;
+    size_t before = rimbench::allocations();
     for (auto _ : state) frame();
-    state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(rimbench::allocations() - before) /
+                                     static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_Agents)->Arg(1)->Arg(16)->Arg(64);

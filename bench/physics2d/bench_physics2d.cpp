@@ -12,40 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "platform/core/engine.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/physics2d/circle_collider2d.h"
 #include "platform/physics2d/physics2d_world.h"
 #include "platform/physics2d/rigidbody2d.h"
-
-namespace {
-size_t gAllocations = 0;
-}
-
-// GCC pairs our free() with the operator new it sees inlined and warns; the pair is ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -70,10 +42,10 @@ const rim::Vec2 kWalls[1][2] = {{{0, -0.5f}, {210, 1}}};
 template <class Frame>
 void runSteps(benchmark::State& state, Frame frame) {
     for (int i = 0; i < kSettle; ++i) frame();
-    size_t before = gAllocations;
+    size_t before = rimbench::allocations();
     for (auto _ : state) frame();
-    state.counters["allocs/step"] =
-        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/step"] = static_cast<double>(rimbench::allocations() - before) /
+                                    static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kBodies);
 }
 

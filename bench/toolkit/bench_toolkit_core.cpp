@@ -10,33 +10,10 @@
 #include <new>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "platform/core/engine.h"
 #include "toolkit/core/events/event_listener.h"
 #include "toolkit/core/events/game_event.h"
-
-namespace {
-
-// Counts heap allocations while armed.
-bool gArmed = false;
-long gAllocations = 0;
-
-}  // namespace
-
-// GCC pairs our free() with the operator new it sees inlined and warns; the pair is ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    if (gArmed) ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -71,13 +48,11 @@ void raise(benchmark::State& state, Mode mode) {
     long allocations = 0;
     for (auto _ : state) {
         // Timed by hand: pausing the benchmark's CPU clock costs more than a raise here.
-        gAllocations = 0;
-        gArmed = true;
+        size_t before = rimbench::allocations();
         auto start = std::chrono::steady_clock::now();
         w.event.TriggerEvent();
         auto end = std::chrono::steady_clock::now();
-        gArmed = false;
-        allocations += gAllocations;
+        allocations += static_cast<long>(rimbench::allocations() - before);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         w.rt.step(1.0f / 60);  // runs the answers, emptying the queue again
     }

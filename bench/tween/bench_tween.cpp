@@ -10,37 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "platform/core/engine.h"
 #include "platform/tween/tweens.h"
-
-namespace {
-size_t gAllocations = 0;
-}
-
-// GCC pairs our free() with the operator new it sees inlined and warns; the pair is ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -57,9 +29,9 @@ rim::Vec3 endOf(int i) {
 template <class Frame>
 void runFrames(benchmark::State& state, Frame frame) {
     for (int i = 0; i < 3; ++i) frame();  // warm up
-    size_t before = gAllocations;
+    size_t before = rimbench::allocations();
     for (auto _ : state) frame();
-    size_t made = gAllocations - before;
+    size_t made = rimbench::allocations() - before;
     state.SetItemsProcessed(state.iterations() * kTweens);
     state.counters["allocs/frame"] =
         static_cast<double>(made) / static_cast<double>(state.iterations());

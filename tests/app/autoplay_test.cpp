@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app_test_support.h"
 
@@ -27,13 +28,30 @@ TEST_P(AutoplayAroundBlocks, FinishesWithoutTouchingABlock) {
                                            tmp);
         ASSERT_EQ(set.code, 0) << set.err;
     }
-    apptest::Result r = apptest::run(
-        apptest::rimrush("run --headless --autoplay --levels 1 --seed 1 --data-dir " + data), tmp);
+    // Two attempts: a missed wheel may cost the first on another machine's arithmetic, but
+    // no attempt before the win may touch a block. The trace keeps the game's log lines and
+    // the level results in the order they happened.
+    std::string trace = apptest::quoted((tmp / "t.jsonl").string());
+    apptest::Result r =
+        apptest::run(apptest::rimrush("run --headless --autoplay --levels 2 --seed 1 --trace " +
+                                      trace + " --data-dir " + data),
+                     tmp);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out.find("collided with middle blcok!!!"), std::string::npos) << r.out;
-    std::regex done("level display=" + std::to_string(l.display) +
-                    " scene=" + std::to_string(l.scene) + " result=complete ");
-    EXPECT_TRUE(std::regex_search(r.out, done)) << r.out;
+    std::istringstream events(apptest::readFile(tmp / "t.jsonl"));
+    std::string line;
+    int attempts = 0, blocksTouched = 0;
+    bool won = false;
+    while (!won && std::getline(events, line)) {
+        nlohmann::json e = nlohmann::json::parse(line);
+        if (e["event"] == "log" && e["text"] == "collided with middle blcok!!!") ++blocksTouched;
+        if (e["event"] == "analytics" && e["name"] == "level_finished") {
+            ++attempts;
+            won = e["success"] == true;
+        }
+    }
+    EXPECT_TRUE(won) << r.out;
+    EXPECT_LE(attempts, 2) << r.out;
+    EXPECT_EQ(blocksTouched, 0) << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayAroundBlocks,

@@ -43,7 +43,8 @@ endfunction()
 # rim_bench(<target> <source> [LINK libs...]): one Google Benchmark program.
 function(rim_bench target source)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
-  add_executable(${target} ${source} ${CMAKE_SOURCE_DIR}/bench/allocation_counter.cpp)
+  add_executable(${target} ${source} ${CMAKE_SOURCE_DIR}/bench/allocation_counter.cpp
+    ${CMAKE_SOURCE_DIR}/bench/timing_reporter.cpp)
   target_compile_options(${target} PRIVATE ${RIM_WARNINGS})
   rim_link_modules(${target} ${ARG_LINK})
   target_link_libraries(${target} PRIVATE benchmark::benchmark)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/timing_reporter.h"
 #include "platform/core/engine.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_agent.h"
@@ -92,42 +93,19 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame);
 
-// Prints the usual table, then the cost per agent net of the empty frame.
-class AgentReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            bool single = r.run_type == Run::RT_Iteration && r.iterations > 0;
-            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (single || median)
-                ns_[r.run_name.str()] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
-        }
-        ConsoleReporter::ReportRuns(runs);
+// After the table: the cost per agent net of the empty frame.
+void printSummary(const rimbench::TimingReporter& times) {
+    double empty = times.ns("BM_EmptyFrame");
+    if (empty < 0) return;
+    std::printf("\nAgents per frame, net of the empty frame (%.0f ns):\n", empty);
+    for (int n : {1, 16, 64}) {
+        double agents = times.ns("BM_Agents/" + std::to_string(n));
+        if (agents >= 0) std::printf("  %2d agents  %8.0f ns/agent\n", n, (agents - empty) / n);
     }
-    void summary() const {
-        auto empty = ns_.find("BM_EmptyFrame");
-        if (empty == ns_.end()) return;
-        std::printf("\nAgents per frame, net of the empty frame (%.0f ns):\n", empty->second);
-        for (int n : {1, 16, 64}) {
-            auto it = ns_.find("BM_Agents/" + std::to_string(n));
-            if (it == ns_.end()) continue;
-            std::printf("  %2d agents  %8.0f ns/agent\n", n, (it->second - empty->second) / n);
-        }
-    }
-
-private:
-    std::map<std::string, double> ns_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    AgentReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.summary();
-    benchmark::Shutdown();
-    return 0;
+    return rimbench::runWithSummary(argc, argv, printSummary);
 }

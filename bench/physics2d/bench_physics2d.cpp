@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/timing_reporter.h"
 #include "platform/core/engine.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/physics2d/circle_collider2d.h"
@@ -106,40 +107,18 @@ void BM_Box2DPile(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DPile);
 
-// Prints the usual table, then the cost per body and our overhead over bare Box2D.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            bool single = r.run_type == Run::RT_Iteration && r.iterations > 0;
-            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (single || median)
-                ns_[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void summary() const {
-        auto rim = ns_.find("BM_RimPile"), box = ns_.find("BM_Box2DPile");
-        if (rim == ns_.end() || box == ns_.end()) return;
-        std::printf("\n%d bodies, one physics step:\n", kBodies);
-        std::printf("  rim 2D world     %7.1f ns/body (frame included)\n", rim->second / kBodies);
-        std::printf("  bare Box2D       %7.1f ns/body\n", box->second / kBodies);
-        std::printf("  ratio rim / Box2D %6.2f\n", rim->second / box->second);
-    }
-
-private:
-    std::map<std::string, double> ns_;
-};
+// After the table: the cost per body and our overhead over bare Box2D.
+void printSummary(const rimbench::TimingReporter& times) {
+    double rim = times.ns("BM_RimPile"), box = times.ns("BM_Box2DPile");
+    if (rim < 0 || box < 0) return;
+    std::printf("\n%d bodies, one physics step:\n", kBodies);
+    std::printf("  rim 2D world     %7.1f ns/body (frame included)\n", rim / kBodies);
+    std::printf("  bare Box2D       %7.1f ns/body\n", box / kBodies);
+    std::printf("  ratio rim / Box2D %6.2f\n", rim / box);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.summary();
-    benchmark::Shutdown();
-    return 0;
+    return rimbench::runWithSummary(argc, argv, printSummary);
 }

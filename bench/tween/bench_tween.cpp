@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/timing_reporter.h"
 #include "platform/core/engine.h"
 #include "platform/tween/tweens.h"
 
@@ -97,49 +98,22 @@ void BM_RimEmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RimEmptyFrame);
 
-// Prints the usual table, then nanoseconds per tween and the ratio against tweeny.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // Single runs, or the median when repeated.
-        for (const Run& r : runs) {
-            bool single = r.run_type == Run::RT_Iteration && r.iterations > 0;
-            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (single || median)
-                nsPerFrame_[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void summary() const {
-        auto get = [&](const char* name) {
-            auto it = nsPerFrame_.find(name);
-            return it == nsPerFrame_.end() ? -1.0 : it->second;
-        };
-        double empty = get("BM_RimEmptyFrame");
-        double rim = get("BM_RimValueTweens"), tw = get("BM_TweenyValueTweens");
-        double moves = get("BM_RimTransformMoves");
-        if (rim < 0 || tw < 0) return;
-        std::printf("\n%d tweens per frame:\n", kTweens);
-        std::printf("  rim value tweens      %7.2f ns/tween (frame included)\n", rim / kTweens);
-        std::printf("  tweeny value tweens   %7.2f ns/tween\n", tw / kTweens);
-        std::printf("  ratio rim / tweeny    %7.2f\n", rim / tw);
-        if (moves >= 0) std::printf("  rim transform moves   %7.2f ns/tween\n", moves / kTweens);
-        if (empty >= 0) std::printf("  empty engine frame    %7.0f ns\n", empty);
-    }
-
-private:
-    std::map<std::string, double> nsPerFrame_;
-};
+// After the table: nanoseconds per tween and the ratio against tweeny.
+void printSummary(const rimbench::TimingReporter& times) {
+    double empty = times.ns("BM_RimEmptyFrame");
+    double rim = times.ns("BM_RimValueTweens"), tw = times.ns("BM_TweenyValueTweens");
+    double moves = times.ns("BM_RimTransformMoves");
+    if (rim < 0 || tw < 0) return;
+    std::printf("\n%d tweens per frame:\n", kTweens);
+    std::printf("  rim value tweens      %7.2f ns/tween (frame included)\n", rim / kTweens);
+    std::printf("  tweeny value tweens   %7.2f ns/tween\n", tw / kTweens);
+    std::printf("  ratio rim / tweeny    %7.2f\n", rim / tw);
+    if (moves >= 0) std::printf("  rim transform moves   %7.2f ns/tween\n", moves / kTweens);
+    if (empty >= 0) std::printf("  empty engine frame    %7.0f ns\n", empty);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.summary();
-    benchmark::Shutdown();
-    return 0;
+    return rimbench::runWithSummary(argc, argv, printSummary);
 }

@@ -123,6 +123,14 @@ Slot& prepare(Slot& s, Prop prop, Transform* subject, float duration) {
     }
     return s;
 }
+
+// A tween of a transform towards a three-component value.
+Slot& prepareTo(Slot& s, Prop prop, Transform& subject, Vec3 to, float duration) {
+    prepare(s, prop, &subject, duration);
+    s.dims = 3;
+    tween_detail::pack(to, s.given);
+    return s;
+}
 }  // namespace
 
 Tween Tweens::launch(uint32_t index) {
@@ -137,17 +145,13 @@ Tween Tweens::launch(uint32_t index) {
 
 Tween Tweens::move(Transform& t, Vec3 to, float duration) {
     uint32_t i = acquire();
-    Slot& s = prepare(at(i), Prop::Position, &t, duration);
-    s.dims = 3;
-    tween_detail::pack(to, s.given);
+    prepareTo(at(i), Prop::Position, t, to, duration);
     return launch(i);
 }
 
 Tween Tweens::localMove(Transform& t, Vec3 to, float duration) {
     uint32_t i = acquire();
-    Slot& s = prepare(at(i), Prop::LocalPosition, &t, duration);
-    s.dims = 3;
-    tween_detail::pack(to, s.given);
+    prepareTo(at(i), Prop::LocalPosition, t, to, duration);
     return launch(i);
 }
 
@@ -162,27 +166,19 @@ Tween Tweens::moveAxis(Transform& t, int axis, float to, float duration, bool lo
 
 Tween Tweens::rotate(Transform& t, Vec3 euler, float duration, RotateMode mode) {
     uint32_t i = acquire();
-    Slot& s = prepare(at(i), Prop::Rotation, &t, duration);
-    s.dims = 3;
-    s.rotateMode = mode;
-    tween_detail::pack(euler, s.given);
+    prepareTo(at(i), Prop::Rotation, t, euler, duration).rotateMode = mode;
     return launch(i);
 }
 
 Tween Tweens::localRotate(Transform& t, Vec3 euler, float duration, RotateMode mode) {
     uint32_t i = acquire();
-    Slot& s = prepare(at(i), Prop::LocalRotation, &t, duration);
-    s.dims = 3;
-    s.rotateMode = mode;
-    tween_detail::pack(euler, s.given);
+    prepareTo(at(i), Prop::LocalRotation, t, euler, duration).rotateMode = mode;
     return launch(i);
 }
 
 Tween Tweens::scale(Transform& t, Vec3 to, float duration) {
     uint32_t i = acquire();
-    Slot& s = prepare(at(i), Prop::LocalScale, &t, duration);
-    s.dims = 3;
-    tween_detail::pack(to, s.given);
+    prepareTo(at(i), Prop::LocalScale, t, to, duration);
     return launch(i);
 }
 

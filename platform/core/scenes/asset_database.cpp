@@ -51,14 +51,16 @@ Asset* AssetDatabase::load(std::string_view path, std::vector<SceneFileError>* e
     return loadTyped(path, Asset::staticType(), errors);
 }
 
-Asset* AssetDatabase::loadTyped(std::string_view path, const TypeInfo& type,
-                                std::vector<SceneFileError>* errors) {
-    Asset* out = nullptr;
+template <class T, class Build>
+T* AssetDatabase::loadTop(std::string_view path, std::vector<SceneFileError>* errors,
+                          const char* things, Build&& build) {
+    T* out = nullptr;
     SessionScope scope(*this);
     LoadSession& s = scope.session();
     FileReader caller(s, std::string(path));
     caller.attempt([&] {
-        if (!root_) caller.fail("no content folder is set, so assets cannot be read");
+        if (!root_)
+            caller.fail(std::string("no content folder is set, so ") + things + " cannot be read");
         ContentPath p = root_->resolve(path);
         if (!p.ok()) caller.fail(p.error);
         Doc doc = docIn(s, p);
@@ -66,12 +68,7 @@ Asset* AssetDatabase::loadTyped(std::string_view path, const TypeInfo& type,
             if (!doc.reported) caller.fail("the file content/" + p.display() + " " + doc.why);
             return;
         }
-        if (!doc.json->is_object() || !doc.json->contains("type"))
-            caller.fail("content/" + p.display() + " is not a data asset: it has no \"type\"");
-        out = assetIn(s, p, *doc.json);
-        if (out && !out->typeInfo().isA(type))
-            caller.fail("expected a " + type.shortName + " asset; it is a " +
-                        out->typeInfo().shortName);
+        out = build(caller, s, p, *doc.json);
     });
     std::vector<SceneFileError> faults = s.allErrors();
     if (!scope.close()) out = nullptr;
@@ -82,31 +79,30 @@ Asset* AssetDatabase::loadTyped(std::string_view path, const TypeInfo& type,
     return out;
 }
 
+Asset* AssetDatabase::loadTyped(std::string_view path, const TypeInfo& type,
+                                std::vector<SceneFileError>* errors) {
+    return loadTop<Asset>(
+        path, errors, "assets",
+        [&](FileReader& caller, LoadSession& s, const ContentPath& p, const Json& doc) {
+            if (!doc.is_object() || !doc.contains("type"))
+                caller.fail("content/" + p.display() + " is not a data asset: it has no \"type\"");
+            Asset* a = assetIn(s, p, doc);
+            if (a && !a->typeInfo().isA(type))
+                caller.fail("expected a " + type.shortName + " asset; it is a " +
+                            a->typeInfo().shortName);
+            return a;
+        });
+}
+
 SceneObject* AssetDatabase::loadPrefab(std::string_view path, std::vector<SceneFileError>* errors) {
-    SceneObject* out = nullptr;
-    SessionScope scope(*this);
-    LoadSession& s = scope.session();
-    FileReader caller(s, std::string(path));
-    caller.attempt([&] {
-        if (!root_) caller.fail("no content folder is set, so prefabs cannot be read");
-        ContentPath p = root_->resolve(path);
-        if (!p.ok()) caller.fail(p.error);
-        Doc doc = docIn(s, p);
-        if (!doc.json) {
-            if (!doc.reported) caller.fail("the file content/" + p.display() + " " + doc.why);
-            return;
-        }
-        if (!doc.json->is_object() || !doc.json->contains("objects"))
-            caller.fail("content/" + p.display() + " is not a prefab: it has no \"objects\" list");
-        out = prefabIn(s, p, *doc.json);
-    });
-    std::vector<SceneFileError> faults = s.allErrors();
-    if (!scope.close()) out = nullptr;
-    if (errors)
-        *errors = std::move(faults);
-    else
-        logAll(faults);
-    return out;
+    return loadTop<SceneObject>(
+        path, errors, "prefabs",
+        [&](FileReader& caller, LoadSession& s, const ContentPath& p, const Json& doc) {
+            if (!doc.is_object() || !doc.contains("objects"))
+                caller.fail("content/" + p.display() +
+                            " is not a prefab: it has no \"objects\" list");
+            return prefabIn(s, p, doc);
+        });
 }
 
 Asset* AssetDatabase::find(std::string_view path) const {

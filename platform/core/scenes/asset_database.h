@@ -82,6 +82,11 @@ private:
 
     Asset* loadTyped(std::string_view path, const TypeInfo& type,
                      std::vector<SceneFileError>* errors);
+    // One top-level load: the file read in a session of its own, its faults collected or
+    // logged, all or nothing. `build` makes the object from the parsed file.
+    template <class T, class Build>
+    T* loadTop(std::string_view path, std::vector<SceneFileError>* errors, const char* things,
+               Build&& build);
     Doc docIn(scenefile::LoadSession& s, const ContentPath& path);
     Asset* assetIn(scenefile::LoadSession& s, const ContentPath& path, const Json& doc);
     SceneObject* prefabIn(scenefile::LoadSession& s, const ContentPath& path, const Json& doc);

@@ -137,19 +137,19 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
                         }
                         break;
                     case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.which != SDL_TOUCH_MOUSEID)
-                            in.pointerDown(toScreen(win.window, e.button.x, e.button.y, dw, dh),
-                                           e.button.button == SDL_BUTTON_LEFT    ? 0
-                                           : e.button.button == SDL_BUTTON_RIGHT ? 1
-                                                                                 : 2);
+                    case SDL_MOUSEBUTTONUP: {
+                        // Touches arrive as finger events too; their mouse copies are dropped.
+                        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                        rim::Vec2 at = toScreen(win.window, e.button.x, e.button.y, dw, dh);
+                        int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                                     : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                           : 2;
+                        if (e.type == SDL_MOUSEBUTTONDOWN)
+                            in.pointerDown(at, button);
+                        else
+                            in.pointerUp(at, button);
                         break;
-                    case SDL_MOUSEBUTTONUP:
-                        if (e.button.which != SDL_TOUCH_MOUSEID)
-                            in.pointerUp(toScreen(win.window, e.button.x, e.button.y, dw, dh),
-                                         e.button.button == SDL_BUTTON_LEFT    ? 0
-                                         : e.button.button == SDL_BUTTON_RIGHT ? 1
-                                                                               : 2);
-                        break;
+                    }
                     case SDL_MOUSEMOTION:
                         if (e.motion.which != SDL_TOUCH_MOUSEID)
                             in.pointerMove(toScreen(win.window, e.motion.x, e.motion.y, dw, dh));

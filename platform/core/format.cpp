@@ -1,5 +1,6 @@
 #include "platform/core/format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -33,6 +34,12 @@ std::string formatFixed(double value, int decimals) {
     if (decimals > 0) out += "." + digits.substr(digits.size() - decimals);
     bool zero = out.find_first_not_of("0.") == std::string::npos;
     return (negative && !zero ? "-" : "") + out;
+}
+
+std::string formatShortest(float value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
 }  // namespace rim

@@ -69,6 +69,13 @@ void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
                Quat::angleAxis(state_.spinAngle, Vec3::right());
 }
 
+void WheelCollider::applyWorldPose(Transform& model) const {
+    Vec3 p;
+    Quat q;
+    getWorldPose(p, q);
+    model.setPositionAndRotation(p, q);
+}
+
 bool WheelCollider::getGroundHit(WheelHit& hit) const {
     if (!state_.grounded) return false;
     hit = state_.hit;

@@ -71,6 +71,8 @@ public:
     float travel() const { return state_.travel; }
     // World pose of the wheel for its visible model: hub position, steer and spin.
     void getWorldPose(Vec3& position, Quat& rotation) const;
+    // Puts a wheel model on the simulated pose, in world space.
+    void applyWorldPose(Transform& model) const;
     bool getGroundHit(WheelHit& hit) const;
 
     // ---- for the physics world ----------------------------------------------------

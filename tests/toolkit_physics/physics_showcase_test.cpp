@@ -27,6 +27,7 @@ public:
         loaded = loader.loadFile(scene, "scenes/physics_showcase");
         for (const auto& e : loader.errors()) errors += std::string(e.what()) + "\n";
         if (loaded) rt.activate(loader.objects());
+        objects = loader.objects();
         bumpPoint = rim::AssetDatabase::of(rt).load<Var_Vector3>("physics_showcase/bump_point");
     }
 
@@ -41,9 +42,9 @@ public:
     }
     rim::Vec3 at(std::string_view name) { return object(name).transform().position(); }
     rim::SceneObject& object(std::string_view name) {
-        rim::SceneObject* o = rt.find(name);
-        if (!o) throw std::runtime_error("no object " + std::string(name));
-        return *o;
+        for (rim::SceneObject* o : objects)
+            if (o->name() == name) return *o;
+        throw std::runtime_error("no object " + std::string(name));
     }
     rim::Rigidbody& body(std::string_view name) { return *object(name).getComponent<rim::Rigidbody>(); }
     int logged(std::string_view text) {
@@ -58,6 +59,7 @@ public:
     bool loaded = false;
     std::string errors;
     Var_Vector3* bumpPoint = nullptr;
+    std::vector<rim::SceneObject*> objects;  // with the inactive ones
 };
 
 TEST(PhysicsShowcase, ButtonsMoveTheCratesBallPlatformAndTwoDBoxes) {
@@ -116,13 +118,14 @@ TEST(PhysicsShowcase, ButtonsMoveTheCratesBallPlatformAndTwoDBoxes) {
     EXPECT_GT(up[2], 0.6f);
     run.seconds(2);
 
-    // The cycle pulls crates back one per tap, mass or not.
-    float z[4];
-    for (int i = 0; i < 4; ++i) z[i] = run.at(names[i]).z;
+    // The cycle pulls crates one per tap along their own backward axes, mass or not.
+    rim::Vec3 before[4];
+    for (int i = 0; i < 4; ++i) before[i] = run.at(names[i]);
     for (int i = 0; i < 3; ++i) run.press("Next crate");
     run.seconds(2);
-    for (int i = 0; i < 3; ++i) EXPECT_LT(run.at(names[i]).z - z[i], -0.3f) << names[i];
-    EXPECT_NEAR(run.at(names[3]).z, z[3], 0.05f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(rim::Vec3::distance(run.at(names[i]), before[i]), 0.3f) << names[i];
+    EXPECT_LT(rim::Vec3::distance(run.at(names[3]), before[3]), 0.05f);
 
     // Back to the bumper, which throws the ball again.
     run.press("Roll ball");

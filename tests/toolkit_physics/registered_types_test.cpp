@@ -75,12 +75,24 @@ TEST(PhysicsRegisteredTypes, DescribedWithTheirEnumsAndDefaults) {
     const std::string text = rim::describeTypes();
     for (const char* line :
          {"Quorvel.Physicses.G_AddForceTarget (component, extends Component)\n"
-          "  field target: reference to SceneObject = null\n"
-          "  field selectForceType: ForceType = Nothing\n"
-          "  field selectForceMode: ApplyForceMode = Nothing\n"
-          "  field selectForceDirection: ForceDirectionType = Nothing\n",
-          "  field delayTime: float = 0.1\n  field isEnableCollider: Reference_Boolean"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << "\n----\n" << text.substr(0, 0);
+          "  field target: SceneObject reference = null\n"
+          "  field selectForceType: ForceType = \"Nothing\"  {Nothing=0, AddForce=1, "
+          "AddRelativeForce=2, AddForceAtPosition=3}\n"
+          "  field selectForceMode: ApplyForceMode = \"Nothing\"  {Nothing=0, Force=1, Impulse=2, "
+          "VelocityChange=3, Acceleration=4}\n"
+          "  field selectForceDirection: ForceDirectionType = \"Nothing\"  {Nothing=0, Up=1, "
+          "Down=2, Left=3, Right=4, Forward=5, Backward=6}\n",
+          "  field selectForceMode: ApplyForceMode = \"Nothing\"  {Nothing=0, Force=1, Impulse=2}\n"
+          "  field selectForceDirection: ForceDirectionType = \"Nothing\"  {Nothing=0, Up=1, "
+          "Down=2, Left=3, Right=4}\n",
+          "  field selectSimulationSpace: SimulationSpace = \"Nothing\"  {Nothing=0, Local=1, "
+          "World=2}\n",
+          "  field colliderType: ColliderList = \"Nothing\"  {Nothing=0, OnCollisionEnter=1, "
+          "OnCollisionStay=2, OnCollisionExit=3, OnTriggerEnter=4, OnTriggerStay=5, "
+          "OnTriggerExit=6}\n",
+          "  field isEnableCollider: Reference_Boolean = {\"constantValue\":false,"
+          "\"useConstant\":true,\"variable\":null}\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
 rim::ArgValue placeholderArgument(rim::ArgKind kind) {

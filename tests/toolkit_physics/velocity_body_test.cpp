@@ -69,9 +69,8 @@ TEST_P(VelocitySpaces, SetByDirectionAndSpace) {
     block(rb, GetParam().space, GetParam().dir, 2, rim::Quat::euler(0, 90, 0))
         .OnTriggerAddingVelocity();
     ticks(1);
-    Vec3 expected = GetParam().space == Space::Nothing || GetParam().dir == Dir::Nothing
-                        ? before
-                        : GetParam().expected;
+    // A selection that is off leaves the velocity as it was.
+    Vec3 expected = GetParam().expected == Vec3{} ? before : GetParam().expected;
     EXPECT_NEAR(Vec3::distance(rb.velocity(), expected), 0, 1e-5f) << str(rb.velocity());
 }
 

@@ -1,8 +1,8 @@
 // G_AddCollider and G_AddCollider_2D: bodies moving through real trigger volumes and onto
 // real floors, and a few contacts delivered by hand where the timing matters.
+#include "toolkit/physics/colliders/collision_filters.h"
 #include "platform/physics/collider.h"
 #include "tests/toolkit_physics/physics_blocks_fixture.h"
-#include "toolkit/physics/colliders/collision_filters.h"
 
 namespace quorvel::testing {
 namespace {

@@ -1,6 +1,6 @@
 // G_AddForceTargets and G_AddForceCycle: many bodies, each pushed along its own axes.
-#include "tests/toolkit_physics/physics_blocks_fixture.h"
 #include "toolkit/physics/forces/force_groups.h"
+#include "tests/toolkit_physics/physics_blocks_fixture.h"
 
 namespace quorvel::testing {
 namespace {
@@ -17,8 +17,8 @@ protected:
     // Three bodies of masses 1, 2 and 4, the second turned so that its forward is +x.
     std::vector<rim::Rigidbody*> three() {
         std::vector<rim::Rigidbody*> out;
-        for (int i = 0; i < 3; ++i) out.push_back(&body("Crate " + std::to_string(i),
-                                                        {i * 3.0f, 0, 0}, float(1 << i)));
+        for (int i = 0; i < 3; ++i)
+            out.push_back(&body("Crate " + std::to_string(i), {i * 3.0f, 0, 0}, float(1 << i)));
         out[1]->transform().setRotation(rim::Quat::euler(0, 90, 0));
         return out;
     }
@@ -70,13 +70,13 @@ TEST_P(ForceTargetsLogs, LogTheModeAndPushByIt) {
     EXPECT_NEAR(bodies[1]->velocity().y, GetParam().expectedSpeed, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, ForceTargetsLogs,
-    ::testing::Values(LogCase{Mode::Force, nullptr, kPush / 2 * 0.02f},
-                      LogCase{Mode::Impulse, "Impulse!", kPush / 2},
-                      LogCase{Mode::VelocityChange, "VelocityChange!", kPush},
-                      LogCase{Mode::Acceleration, "Acceleration!", kPush * 0.02f},
-                      LogCase{Mode::Nothing, nullptr, 0}));
+INSTANTIATE_TEST_SUITE_P(All, ForceTargetsLogs,
+                         ::testing::Values(LogCase{Mode::Force, nullptr, kPush / 2 * 0.02f},
+                                           LogCase{Mode::Impulse, "Impulse!", kPush / 2},
+                                           LogCase{Mode::VelocityChange, "VelocityChange!", kPush},
+                                           LogCase{Mode::Acceleration, "Acceleration!",
+                                                   kPush * 0.02f},
+                                           LogCase{Mode::Nothing, nullptr, 0}));
 
 TEST_F(ForceGroups, ImpulseWithDirectionNothingLogsItsTwoLinesAndPushesNothing) {
     auto bodies = three();

@@ -1,7 +1,7 @@
 // G_AddForceTarget and its 2D twin: each push is checked by the velocity it leaves after
 // one physics step.
-#include "tests/toolkit_physics/physics_blocks_fixture.h"
 #include "toolkit/physics/forces/force_target.h"
+#include "tests/toolkit_physics/physics_blocks_fixture.h"
 
 namespace quorvel::testing {
 namespace {
@@ -65,8 +65,7 @@ struct DirCase {
     Vec3 local;  // the target's own axis
 };
 
-class ForceTargetDirections : public ForceTarget, public ::testing::WithParamInterface<DirCase> {
-};
+class ForceTargetDirections : public ForceTarget, public ::testing::WithParamInterface<DirCase> {};
 
 TEST_P(ForceTargetDirections, FollowTheTargetsAxesInWorldSpace) {
     rim::Rigidbody& rb = body("Crate", {}, kMass);
@@ -79,14 +78,12 @@ TEST_P(ForceTargetDirections, FollowTheTargetsAxesInWorldSpace) {
     EXPECT_NEAR(Vec3::distance(rb.velocity(), expected), 0, 1e-4f) << str(rb.velocity());
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ForceTargetDirections,
-                         ::testing::Values(DirCase{Dir::Up, {0, 1, 0}}, DirCase{Dir::Down, {0, -1, 0}},
-                                           DirCase{Dir::Left, {-1, 0, 0}},
-                                           DirCase{Dir::Right, {1, 0, 0}},
-                                           DirCase{Dir::Forward, {0, 0, 1}},
-                                           DirCase{Dir::Backward, {0, 0, -1}},
-                                           DirCase{Dir::Nothing, {0, 0, 0}},
-                                           DirCase{static_cast<Dir>(7), {0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    All, ForceTargetDirections,
+    ::testing::Values(DirCase{Dir::Up, {0, 1, 0}}, DirCase{Dir::Down, {0, -1, 0}},
+                      DirCase{Dir::Left, {-1, 0, 0}}, DirCase{Dir::Right, {1, 0, 0}},
+                      DirCase{Dir::Forward, {0, 0, 1}}, DirCase{Dir::Backward, {0, 0, -1}},
+                      DirCase{Dir::Nothing, {0, 0, 0}}, DirCase{static_cast<Dir>(7), {0, 0, 0}}));
 
 TEST_F(ForceTarget, RelativeForceTurnsTheTargetsAxisOnceMoreByTheBody) {
     rim::Rigidbody& rb = body("Crate", {}, kMass);

@@ -22,7 +22,8 @@ namespace quorvel::testing {
 
 // For failure messages.
 inline std::string str(rim::Vec3 v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+           ")";
 }
 
 // An ActionList target that records the game time of each call.

@@ -46,7 +46,9 @@ public:
             if (o->name() == name) return *o;
         throw std::runtime_error("no object " + std::string(name));
     }
-    rim::Rigidbody& body(std::string_view name) { return *object(name).getComponent<rim::Rigidbody>(); }
+    rim::Rigidbody& body(std::string_view name) {
+        return *object(name).getComponent<rim::Rigidbody>();
+    }
     int logged(std::string_view text) {
         int n = 0;
         for (const auto& l : log.lines()) n += l.text == text;

@@ -17,12 +17,13 @@ protected:
     // The block on its own object, turned by `turn`.
     G_AddVelocityTarget& block(rim::Rigidbody& rb, Space space, Dir dir, float speed,
                                rim::Quat turn = rim::Quat::identity()) {
-        G_AddVelocityTarget& v = makeWith<G_AddVelocityTarget>("Driver", [&](G_AddVelocityTarget& c) {
-            c.target = &rb.sceneObject();
-            c.selectSimulationSpace = space;
-            c.selectDirection = dir;
-            c.velocitySmooth.setConstant(speed);
-        });
+        G_AddVelocityTarget& v =
+            makeWith<G_AddVelocityTarget>("Driver", [&](G_AddVelocityTarget& c) {
+                c.target = &rb.sceneObject();
+                c.selectSimulationSpace = space;
+                c.selectDirection = dir;
+                c.velocitySmooth.setConstant(speed);
+            });
         v.transform().setRotation(turn);
         return v;
     }
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpaceCase{Space::Local, Dir::Right, {0, 0, -2}},
                       SpaceCase{Space::Local, Dir::Backward, {-2, 0, 0}},
                       SpaceCase{Space::Local, Dir::Up, {0, 2, 0}},
-                      SpaceCase{Space::Nothing, Dir::Up, {}}, SpaceCase{Space::World, Dir::Nothing, {}},
+                      SpaceCase{Space::Nothing, Dir::Up, {}},
+                      SpaceCase{Space::World, Dir::Nothing, {}},
                       SpaceCase{static_cast<Space>(3), Dir::Up, {}},
                       SpaceCase{Space::World, static_cast<Dir>(7), {}}));
 
@@ -203,8 +205,8 @@ TEST_F(VelocityBlocks, RigidbodyWithoutTargetDoesNothingAndWithoutBodyIsAMissing
 TEST_F(VelocityBlocks, FreezeRotation2DKeepsOnlyTheRotationLock) {
     rim::Rigidbody2D& rb = body2D("Box", {0, 0}, 1);
     rb.constraints = rim::RigidbodyConstraints2D::FreezePositionX;
-    makeWith<G_AddFreezeRotation_2D>("Freezer",
-                                     [&](G_AddFreezeRotation_2D& c) { c.target = &rb.sceneObject(); });
+    makeWith<G_AddFreezeRotation_2D>(
+        "Freezer", [&](G_AddFreezeRotation_2D& c) { c.target = &rb.sceneObject(); });
     EXPECT_EQ(rb.constraints, rim::RigidbodyConstraints2D::FreezeRotation);
     ticks(1);
     // x moves again; an off-centre push no longer turns it.

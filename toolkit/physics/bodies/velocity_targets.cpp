@@ -24,8 +24,8 @@ void describeVelocity(rim::TypeBuilder<T>& t) {
 
 // The fixed unit vector of a direction; none for Nothing or a value out of range.
 std::optional<rim::Vec3> unitOf(int direction, int count) {
-    static constexpr rim::Vec3 kUnits[] = {{0, 1, 0},  {0, -1, 0}, {-1, 0, 0},
-                                           {1, 0, 0},  {0, 0, 1},  {0, 0, -1}};
+    static constexpr rim::Vec3 kUnits[] = {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0},
+                                           {1, 0, 0}, {0, 0, 1},  {0, 0, -1}};
     if (direction < 1 || direction > count) return std::nullopt;
     return kUnits[direction - 1];
 }

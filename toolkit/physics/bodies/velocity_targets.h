@@ -8,7 +8,15 @@
 namespace quorvel {
 
 enum class VelocitySpace { Nothing = 0, Local = 1, World = 2 };
-enum class VelocityDirection { Nothing = 0, Up = 1, Down = 2, Left = 3, Right = 4, Forward = 5, Backward = 6 };
+enum class VelocityDirection {
+    Nothing = 0,
+    Up = 1,
+    Down = 2,
+    Left = 3,
+    Right = 4,
+    Forward = 5,
+    Backward = 6
+};
 enum class VelocityDirection2D { Nothing = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 
 // Replaces the body's velocity by a fixed unit direction times a speed, in world space or

@@ -14,16 +14,14 @@ RIM_ENUM_NAMES(ForceDirection, "ForceDirectionType",
                  {"Backward", 6}}));
 RIM_ENUM_NAMES(ForceDirection2D, "ForceDirectionType",
                ({{"Nothing", 0}, {"Up", 1}, {"Down", 2}, {"Left", 3}, {"Right", 4}}));
-RIM_ENUM_NAMES(ApplyForceMode3D, "ApplyForceMode",
-               ({{"Nothing", 0},
-                 {"Force", 1},
-                 {"Impulse", 2},
-                 {"VelocityChange", 3},
-                 {"Acceleration", 4}}));
+RIM_ENUM_NAMES(
+    ApplyForceMode3D, "ApplyForceMode",
+    ({{"Nothing", 0}, {"Force", 1}, {"Impulse", 2}, {"VelocityChange", 3}, {"Acceleration", 4}}));
 RIM_ENUM_NAMES(ApplyForceMode2D, "ApplyForceMode",
                ({{"Nothing", 0}, {"Force", 1}, {"Impulse", 2}}));
-RIM_ENUM_NAMES(ForceCall, "ForceType",
-               ({{"Nothing", 0}, {"AddForce", 1}, {"AddRelativeForce", 2}, {"AddForceAtPosition", 3}}));
+RIM_ENUM_NAMES(
+    ForceCall, "ForceType",
+    ({{"Nothing", 0}, {"AddForce", 1}, {"AddRelativeForce", 2}, {"AddForceAtPosition", 3}}));
 
 std::optional<rim::Vec3> pushAxis(const rim::Transform& t, ForceDirection d) {
     switch (d) {

@@ -10,9 +10,23 @@ namespace quorvel {
 
 // The toolkit's numbering of push directions and force modes. Each force class declares
 // its own copy as a nested name; 0 switches the feature off.
-enum class ForceDirection { Nothing = 0, Up = 1, Down = 2, Left = 3, Right = 4, Forward = 5, Backward = 6 };
+enum class ForceDirection {
+    Nothing = 0,
+    Up = 1,
+    Down = 2,
+    Left = 3,
+    Right = 4,
+    Forward = 5,
+    Backward = 6
+};
 enum class ForceDirection2D { Nothing = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
-enum class ApplyForceMode3D { Nothing = 0, Force = 1, Impulse = 2, VelocityChange = 3, Acceleration = 4 };
+enum class ApplyForceMode3D {
+    Nothing = 0,
+    Force = 1,
+    Impulse = 2,
+    VelocityChange = 3,
+    Acceleration = 4
+};
 enum class ApplyForceMode2D { Nothing = 0, Force = 1, Impulse = 2 };
 enum class ForceCall { Nothing = 0, AddForce = 1, AddRelativeForce = 2, AddForceAtPosition = 3 };
 

@@ -142,8 +142,8 @@ void G_AddForceTarget_2D::OnTriggerChangeForceDirection() {
     // 1 to 3 only: the draw never picks Right.
     const int n = runtime().random().range(1, 4);
     rim::Log::info(sceneObject().name() + ": " + std::to_string(n));
-    static constexpr ForceDirectionType kDrawn[] = {ForceDirectionType::Up, ForceDirectionType::Left,
-                                                    ForceDirectionType::Down};
+    static constexpr ForceDirectionType kDrawn[] = {
+        ForceDirectionType::Up, ForceDirectionType::Left, ForceDirectionType::Down};
     selectForceDirection = kDrawn[n - 1];
 }
 

@@ -134,14 +134,15 @@ TEST_F(FadingTest, FadeRunsInScaledTime) {
 
 TEST(AnimationTrigger, FiresTheNamedTriggerOnTheTargetsAnimator) {
     rim::testing::TestWorld w;
-    rim::SceneObject& gate = w.create("Gate");
-    rim::Animator& animator = w.add<rim::Animator>(gate);
-    animator.defaultState = "Closed";
-    rim::AnimatorTransition open;
-    open.from = "Closed";
-    open.to = "Open";
-    open.trigger = "open";
-    animator.transitions.push_back(open);
+    rim::Animator& animator = makeWith<rim::Animator>(w, "Gate", [](rim::Animator& a) {
+        a.defaultState = "Closed";
+        rim::AnimatorTransition open;
+        open.from = "Closed";
+        open.to = "Open";
+        open.trigger = "open";
+        a.transitions.push_back(open);
+    });
+    rim::SceneObject& gate = animator.sceneObject();
     rim::SceneObject& plain = w.create("Plain");
     auto& fire = makeWith<UI_AddAnimationTrigger>(w, "Trigger", [&](UI_AddAnimationTrigger& t) {
         t.target = &gate;

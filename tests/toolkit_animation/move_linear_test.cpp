@@ -33,11 +33,11 @@ TEST_F(MoveLinearTest, OutBackIsPlacedAtOnceWaitsOvershootsAndArrivesAfterOneAnd
     EXPECT_FLOAT_EQ(anchored(panel).x, 7.0f);  // nothing on enable
     m.OnTriggerPlayAnim();
     EXPECT_FLOAT_EQ(anchored(panel).x, -500.0f);  // placed at once
-    const float dt = 0.02f;
+    const float dt = 1.0f / 64;  // exact in binary, so the frames add up to the times
     seconds(0.5f, dt);
     EXPECT_FLOAT_EQ(anchored(panel).x, -500.0f);  // waiting out the delay
     float peak = -500;
-    for (int i = 0; i < 49; ++i) {
+    for (int i = 0; i < 63; ++i) {
         step(1, dt);
         peak = std::max(peak, anchored(panel).x);
         // The move follows the back curve from where the delay left it.

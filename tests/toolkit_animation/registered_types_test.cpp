@@ -73,12 +73,12 @@ TEST(AnimationTypes, NamesKindsAndFieldOrder) {
 TEST(AnimationTypes, DescribedWithTheirDefaults) {
     const std::string text = rim::describeTypes();
     for (const char* line : {
-             "  field selectAnimType: animType = \"Nothing\"\n",
+             "  field selectAnimType: animType = \"Nothing\"  {Nothing=0, EaseInBack=1,",
              "  field animTransitionTime: float = 1.0\n",
              "  field loopCount: int = 1\n",
-             "  field ease: TweenEaseType = \"Unset\"\n",
-             "  field loopType: TweenLoopType = \"Restart\"\n",
-             "  field rotationMode: TweenRotateMode = \"Fast\"\n",
+             "  field ease: TweenEaseType = \"Unset\"  {Unset=0, Linear=1, InSine=2,",
+             "  field loopType: TweenLoopType = \"Restart\"  {Restart=0, Yoyo=1, Incremental=2}\n",
+             "  field rotationMode: TweenRotateMode = \"Fast\"  {Fast=0, FastBeyond360=1,",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }

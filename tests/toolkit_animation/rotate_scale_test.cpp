@@ -62,12 +62,12 @@ TEST_F(RotateScaleTest, CurveThirtySevenWithLoopCountZeroGoesBackAndForthForEver
     r.OnTriggerPlayAnimation();
     const float expected[] = {45, 90, 45, 0, 45, 90};
     for (float e : expected) {
-        step(1, 0.5f);
+        step(2, 0.25f);
         EXPECT_NEAR(angleZ(badge), e, 1e-3f);
     }
-    step(200, 0.5f);  // 100 s later: still going, in step with the clock
+    step(400, 0.25f);  // 100 s later: still going, in step with the clock
     EXPECT_NEAR(angleZ(badge), 90.0f, 1e-2f);
-    step(1, 0.5f);
+    step(2, 0.25f);
     EXPECT_NEAR(angleZ(badge), 45.0f, 1e-2f);
     EXPECT_TRUE(tweens.isTweening(&badge));
 }
@@ -98,7 +98,7 @@ TEST_F(RotateScaleTest, ScalePulseStopsWhereItIs) {
     EXPECT_TRUE(s.isPlayingAnim);
     const float expected[] = {1.1f, 1.2f, 1.1f, 1.0f, 1.1f};
     for (float e : expected) {
-        step(1, 0.5f);
+        step(2, 0.25f);
         EXPECT_NEAR(scaleX(), e, 1e-4f);
     }
     step(1, 0.25f);
@@ -131,9 +131,9 @@ TEST_F(RotateScaleTest, ScaleTriggeredTwiceActsOnceUntilStopped) {
 TEST_F(RotateScaleTest, ScaleStartedOnEnableCannotBeStopped) {
     Scale& s = scaler(kCurvePingPong, 0, Scale::eventType::OnEnable);
     EXPECT_FALSE(s.isPlayingAnim);
-    step(1, 0.5f);
+    step(2, 0.25f);
     s.OnTriggerStopAnimation();
-    step(1, 0.5f);
+    step(2, 0.25f);
     EXPECT_NEAR(scaleX(), 1.2f, 1e-4f);
     EXPECT_TRUE(tweens.isTweening(&badge));
 }

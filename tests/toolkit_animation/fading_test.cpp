@@ -1,6 +1,6 @@
+#include "toolkit/animation/fading.h"
 #include "platform/render/animator.h"
 #include "tests/toolkit_animation/anim_world.h"
-#include "toolkit/animation/fading.h"
 
 namespace quorvel::testing {
 namespace {

@@ -1,6 +1,6 @@
+#include "toolkit/animation/rotate_scale.h"
 #include "tests/toolkit_animation/anim_world.h"
 #include "toolkit/animation/move_path.h"
-#include "toolkit/animation/rotate_scale.h"
 
 namespace quorvel::testing {
 namespace {
@@ -147,10 +147,10 @@ TEST_F(RotateScaleTest, LoopCountsAndCurvesOfTheScale) {
         bool stillRunningAfterTwoSeconds;
     };
     const Case cases[] = {
-        {2, 3, rim::Ease::OutQuad, true}, {3, 2, rim::Ease::InQuad, false},
-        {14, 0, rim::Ease::InSine, true}, {24, 3, rim::Ease::OutBounce, true},
+        {2, 3, rim::Ease::OutQuad, true},   {3, 2, rim::Ease::InQuad, false},
+        {14, 0, rim::Ease::InSine, true},   {24, 3, rim::Ease::OutBounce, true},
         {27, 2, rim::Ease::OutBack, false}, {31, 0, rim::Ease::InOutElastic, true},
-        {32, 3, rim::Ease::Spring, true}, {33, 3, rim::Ease::Shake, true},
+        {32, 3, rim::Ease::Spring, true},   {33, 3, rim::Ease::Shake, true},
         {34, 2, rim::Ease::Punch, false},
     };
     for (const Case& c : cases) {
@@ -189,15 +189,14 @@ TEST_F(RotateScaleTest, CurvesThatPlayNothingDoNotEvenResetTheScale) {
 
 TEST_F(RotateScaleTest, CurveNumbersFollowTheToolkitsTable) {
     using rim::Ease;
-    const Ease table[] = {Ease::Linear,    Ease::OutQuad,     Ease::InQuad,      Ease::InOutQuad,
-                          Ease::InCubic,   Ease::OutCubic,    Ease::InOutCubic,  Ease::InQuart,
-                          Ease::OutQuart,  Ease::InOutQuart,  Ease::InQuint,     Ease::OutQuint,
-                          Ease::InOutQuint, Ease::InSine,     Ease::OutSine,     Ease::InOutSine,
-                          Ease::InExpo,    Ease::OutExpo,     Ease::InOutExpo,   Ease::InCirc,
-                          Ease::OutCirc,   Ease::InOutCirc,   Ease::InBounce,    Ease::OutBounce,
-                          Ease::InOutBounce, Ease::InBack,    Ease::OutBack,     Ease::InOutBack,
-                          Ease::InElastic, Ease::OutElastic,  Ease::InOutElastic, Ease::Spring,
-                          Ease::Shake,     Ease::Punch};
+    const Ease table[] = {
+        Ease::Linear,       Ease::OutQuad,    Ease::InQuad,     Ease::InOutQuad, Ease::InCubic,
+        Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,    Ease::OutQuart,  Ease::InOutQuart,
+        Ease::InQuint,      Ease::OutQuint,   Ease::InOutQuint, Ease::InSine,    Ease::OutSine,
+        Ease::InOutSine,    Ease::InExpo,     Ease::OutExpo,    Ease::InOutExpo, Ease::InCirc,
+        Ease::OutCirc,      Ease::InOutCirc,  Ease::InBounce,   Ease::OutBounce, Ease::InOutBounce,
+        Ease::InBack,       Ease::OutBack,    Ease::InOutBack,  Ease::InElastic, Ease::OutElastic,
+        Ease::InOutElastic, Ease::Spring,     Ease::Shake,      Ease::Punch};
     for (int n = 1; n <= 34; ++n) {
         auto play = curvePlay(n);
         ASSERT_TRUE(play.has_value()) << n;

@@ -51,9 +51,8 @@ TEST_F(TweenTest, FlashTweenBlinksTheValue) {
 
 TEST_F(TweenTest, EveryLaunchGetsItsOwnUidAndKillUidEndsOnlyThatTween) {
     int completions = 0;
-    Tween a = tweens.localMoveX(tr, 10.0f, 1.0f).ease(Ease::Linear).onComplete([&] {
-        ++completions;
-    });
+    Tween a =
+        tweens.localMoveX(tr, 10.0f, 1.0f).ease(Ease::Linear).onComplete([&] { ++completions; });
     SceneObject& other = w.create("Other");
     Tween b = tweens.localMoveX(other.transform(), 10.0f, 1.0f).ease(Ease::Linear);
     Sequence q = tweens.sequence();

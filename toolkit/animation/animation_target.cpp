@@ -62,8 +62,8 @@ void G_AddAnimation_Target::onEnable() {
     // the scale. All share duration, delay and loops, so they finish together.
     rim::Tween carrier;
     if (has(selectAnimType, kMove)) {
-        carrier = setUp(tweens.localMove(t, end_position, transation_time)
-                            .snapping(snapping.Value()));
+        carrier =
+            setUp(tweens.localMove(t, end_position, transation_time).snapping(snapping.Value()));
     }
     if (has(selectAnimType, kRotate)) {
         rim::Tween r = setUp(

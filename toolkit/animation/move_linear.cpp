@@ -11,8 +11,7 @@ namespace quorvel {
 
 using Self = UI_AddAnimationMoveLinear;
 
-RIM_ENUM_NAMES(Self::eventType, "eventType",
-               ({{"Nothing", 0}, {"OnEnable", 1}, {"OnTrigger", 2}}));
+RIM_ENUM_NAMES(Self::eventType, "eventType", ({{"Nothing", 0}, {"OnEnable", 1}, {"OnTrigger", 2}}));
 // clang-format off
 RIM_ENUM_NAMES(Self::animType, "animType",
                ({{"Nothing", 0},
@@ -48,13 +47,13 @@ std::optional<rim::Ease> easeOf(Self::animType type) {
     // Index = enumerator value; the move block lists its families alphabetically.
     static constexpr Ease kCurves[] = {
         Ease::Linear,  // Nothing: unused
-        Ease::InBack,    Ease::OutBack,    Ease::InOutBack,    Ease::InBounce,  Ease::OutBounce,
-        Ease::InOutBounce, Ease::InCirc,   Ease::OutCirc,      Ease::InOutCirc, Ease::InCubic,
-        Ease::OutCubic,  Ease::InOutCubic, Ease::InElastic,    Ease::OutElastic,
-        Ease::InOutElastic, Ease::InExpo,  Ease::OutExpo,      Ease::InOutExpo, Ease::InQuad,
-        Ease::OutQuad,   Ease::InOutQuad,  Ease::InQuart,      Ease::OutQuart,  Ease::InOutQuart,
-        Ease::InQuint,   Ease::OutQuint,   Ease::InOutQuint,   Ease::InSine,    Ease::OutSine,
-        Ease::InOutSine, Ease::Linear,     Ease::Punch,        Ease::Shake,     Ease::Spring,
+        Ease::InBack,      Ease::OutBack,    Ease::InOutBack, Ease::InBounce,   Ease::OutBounce,
+        Ease::InOutBounce, Ease::InCirc,     Ease::OutCirc,   Ease::InOutCirc,  Ease::InCubic,
+        Ease::OutCubic,    Ease::InOutCubic, Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
+        Ease::InExpo,      Ease::OutExpo,    Ease::InOutExpo, Ease::InQuad,     Ease::OutQuad,
+        Ease::InOutQuad,   Ease::InQuart,    Ease::OutQuart,  Ease::InOutQuart, Ease::InQuint,
+        Ease::OutQuint,    Ease::InOutQuint, Ease::InSine,    Ease::OutSine,    Ease::InOutSine,
+        Ease::Linear,      Ease::Punch,      Ease::Shake,     Ease::Spring,
     };
     static_assert(std::size(kCurves) == 35);
     const int n = static_cast<int>(type);

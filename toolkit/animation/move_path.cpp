@@ -8,8 +8,9 @@ namespace palvern {
 
 using Self = G_OnAnimMovePath;
 
-RIM_ENUM_NAMES(Self::eventType, "eventType",
-               ({{"Nothing", 0}, {"OnEnable", 1}, {"OnAwake", 2}, {"OnStart", 3}, {"OnTrigger", 4}}));
+RIM_ENUM_NAMES(
+    Self::eventType, "eventType",
+    ({{"Nothing", 0}, {"OnEnable", 1}, {"OnAwake", 2}, {"OnStart", 3}, {"OnTrigger", 4}}));
 
 RIM_REGISTER(G_OnAnimMovePath, rim::Component, "Palvern.Animations.G_OnAnimMovePath") {
     t.field("selectAnimType", &Self::selectAnimType);

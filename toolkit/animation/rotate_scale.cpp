@@ -6,8 +6,7 @@
 
 namespace quorvel {
 
-RIM_ENUM_NAMES(UI_AddAnimationRotate::eventType, "eventType",
-               ({{"Nothing", 0}, {"OnTrigger", 1}}));
+RIM_ENUM_NAMES(UI_AddAnimationRotate::eventType, "eventType", ({{"Nothing", 0}, {"OnTrigger", 1}}));
 RIM_ENUM_NAMES(UI_AddAnimationScale::eventType, "eventType",
                ({{"Nothing", 0}, {"OnEnable", 1}, {"OnTrigger", 2}}));
 

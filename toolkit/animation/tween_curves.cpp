@@ -30,8 +30,7 @@ RIM_ENUM_NAMES(TweenEaseType, "TweenEaseType",
                  {"Flash", 32}, {"InFlash", 33}, {"OutFlash", 34}, {"InOutFlash", 35},
                  {"Reserved36", 36}, {"Reserved37", 37}}));
 // clang-format on
-RIM_ENUM_NAMES(TweenLoopType, "TweenLoopType",
-               ({{"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2}}));
+RIM_ENUM_NAMES(TweenLoopType, "TweenLoopType", ({{"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2}}));
 RIM_ENUM_NAMES(TweenRotateMode, "TweenRotateMode",
                ({{"Fast", 0}, {"FastBeyond360", 1}, {"WorldAxisAdd", 2}, {"LocalAxisAdd", 3}}));
 
@@ -39,15 +38,13 @@ std::optional<CurvePlay> curvePlay(TweenCurveType curve) {
     // Index = curve number; the families run in, out, in-out except quadratic (out first).
     static constexpr Ease kCurves[] = {
         Ease::Linear,  // 0: unused
-        Ease::Linear,     Ease::OutQuad,    Ease::InQuad,      Ease::InOutQuad,
-        Ease::InCubic,    Ease::OutCubic,   Ease::InOutCubic,  Ease::InQuart,
-        Ease::OutQuart,   Ease::InOutQuart, Ease::InQuint,     Ease::OutQuint,
-        Ease::InOutQuint, Ease::InSine,     Ease::OutSine,     Ease::InOutSine,
-        Ease::InExpo,     Ease::OutExpo,    Ease::InOutExpo,   Ease::InCirc,
-        Ease::OutCirc,    Ease::InOutCirc,  Ease::InBounce,    Ease::OutBounce,
-        Ease::InOutBounce, Ease::InBack,    Ease::OutBack,     Ease::InOutBack,
-        Ease::InElastic,  Ease::OutElastic, Ease::InOutElastic, Ease::Spring,
-        Ease::Shake,      Ease::Punch,
+        Ease::Linear,       Ease::OutQuad,    Ease::InQuad,     Ease::InOutQuad, Ease::InCubic,
+        Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,    Ease::OutQuart,  Ease::InOutQuart,
+        Ease::InQuint,      Ease::OutQuint,   Ease::InOutQuint, Ease::InSine,    Ease::OutSine,
+        Ease::InOutSine,    Ease::InExpo,     Ease::OutExpo,    Ease::InOutExpo, Ease::InCirc,
+        Ease::OutCirc,      Ease::InOutCirc,  Ease::InBounce,   Ease::OutBounce, Ease::InOutBounce,
+        Ease::InBack,       Ease::OutBack,    Ease::InOutBack,  Ease::InElastic, Ease::OutElastic,
+        Ease::InOutElastic, Ease::Spring,     Ease::Shake,      Ease::Punch,
     };
     static_assert(std::size(kCurves) == 35);
     if (curve == kCurvePingPong) return CurvePlay{Ease::Linear, rim::LoopType::Yoyo};

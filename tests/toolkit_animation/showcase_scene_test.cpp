@@ -128,14 +128,22 @@ TEST_F(AnimationShowcase, MessageFadesOutAndBack) {
 
 TEST_F(AnimationShowcase, ButtonTogglesTheGatesAnimator) {
     rim::Animator& gate = *object("Gate").getComponent<rim::Animator>();
+    rim::Transform& pose = object("Gate").transform();
     until(0.5f);
     EXPECT_EQ(gate.currentState(), "Closed");
+    EXPECT_FLOAT_EQ(pose.localPosition().y, 0.75f);
     object("Trigger button").getComponent<rim::Button>()->Press();
     until(0.6f);
     EXPECT_EQ(gate.currentState(), "Open");
+    until(1.0f);  // the pose of Open is reached in 0.4 s
+    EXPECT_NEAR(pose.localPosition().y, 1.9f, 1e-4f);
+    EXPECT_NEAR(std::fabs(rim::Quat::dot(pose.localRotation(), rim::Quat::euler({0, 70, 0}))), 1.0f,
+                1e-4f);
     object("Trigger button").getComponent<rim::Button>()->Press();
-    until(0.7f);
+    until(1.1f);
     EXPECT_EQ(gate.currentState(), "Closed");
+    until(1.6f);
+    EXPECT_NEAR(pose.localPosition().y, 0.75f, 1e-4f);
     EXPECT_EQ(gate.triggerHistory().size(), 2u);
 }
 

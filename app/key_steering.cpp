@@ -28,9 +28,12 @@ void KeySteering::beforeFrame(rim::Runtime& rt, int direction, float frameTime) 
     rim::InputInjector& in = injectorOf(rt);
     rim::Vec2 screen = rim::Input::of(rt).screenSize();
     float step = static_cast<float>(direction) * kPixelsPerSecond * frameTime;
-    // The drag starts mid-screen and starts again there before it would leave the screen;
-    // the frame it starts carries no movement, as with a finger put down.
-    if (dragging_ && (x_ + step < screen.x * 0.1f || x_ + step > screen.x * 0.9f)) release(rt);
+    // The drag starts mid-screen and, lifted for a frame before it would leave the screen,
+    // starts there again; the frame it starts carries no movement, as with a finger.
+    if (dragging_ && (x_ + step < screen.x * 0.1f || x_ + step > screen.x * 0.9f)) {
+        release(rt);
+        return;
+    }
     if (!dragging_) {
         x_ = screen.x * 0.5f;
         y_ = screen.y * 0.3f;

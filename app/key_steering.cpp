@@ -14,6 +14,12 @@ bool levelRunning() {
 }
 }  // namespace
 
+int KeySteering::heldDirection(const rim::Input& input) {
+    int left = input.getKey(rim::Key::LeftArrow) || input.getKey(rim::Key::A);
+    int right = input.getKey(rim::Key::RightArrow) || input.getKey(rim::Key::D);
+    return right - left;
+}
+
 void KeySteering::release(rim::Runtime& rt) {
     if (!dragging_) return;
     injectorOf(rt).pointerUp({x_, y_});

@@ -2,7 +2,8 @@
 
 namespace rim {
 class Runtime;
-}
+class Input;
+}  // namespace rim
 
 namespace app {
 
@@ -16,6 +17,10 @@ public:
 
     // Before each frame: `direction` is -1 (left held), +1 (right held) or 0.
     void beforeFrame(rim::Runtime& rt, int direction, float frameTime);
+    // -1 while only a left key (left arrow, A) is down, +1 for a right one (right arrow,
+    // D), else 0: the keys as the engine's input saw them last frame, from a keyboard or
+    // a script's `key` lines.
+    static int heldDirection(const rim::Input& input);
     // A drag is held: the real mouse keeps off the pointer meanwhile.
     bool dragging() const { return dragging_; }
 

@@ -82,14 +82,6 @@ struct GlWindow {
 
 // The window's life, between SDL's start and end: everything made here is gone before SDL
 // shuts down.
-// -1 while only a left key (left arrow, A) is held, +1 for a right one, else 0.
-int steeringKeys() {
-    const Uint8* k = SDL_GetKeyboardState(nullptr);
-    int left = k[SDL_SCANCODE_LEFT] || k[SDL_SCANCODE_A];
-    int right = k[SDL_SCANCODE_RIGHT] || k[SDL_SCANCODE_D];
-    return right - left;
-}
-
 int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* script) {
     int code = 0;
     {
@@ -210,7 +202,8 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             if (frame == 0 || dt > 0.25f || o.fixedStep) dt = 1.0f / 60.0f;
             if (script) script->beforeFrame(rt, dt);
             if (o.autoplay || (script && script->autoplay())) autoplay.beforeFrame(rt);
-            keys.beforeFrame(rt, mouseHeld ? 0 : steeringKeys(), dt);
+            keys.beforeFrame(rt, mouseHeld ? 0 : KeySteering::heldDirection(rim::Input::of(rt)),
+                             dt);
             rt.step(dt);
             if (script && script->quitRequested()) running = false;
             audio->pump();

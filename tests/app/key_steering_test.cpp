@@ -1,9 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <cstdlib>
+
+#include "app/engine_setup.h"
+#include "app/input_access.h"
 #include "app/key_steering.h"
+#include "app/script_player.h"
+#include "app/start_scene.h"
 #include "game/flow/game_manager.h"
 #include "platform/core/engine.h"
+#include "platform/core/gui.h"
 #include "platform/core/prefs/memory_prefs_store.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
 #include "platform/input/input.h"
 
 namespace {
@@ -80,6 +91,45 @@ TEST_F(KeyDrag, OnlyWhileTheLevelRuns) {
     gm->currentGameState = State::level_complete;
     frame(+1);
     EXPECT_TRUE(input().getMouseButtonUp(0)) << "the drag ends with the run";
+}
+
+// In a real level a held right key takes the car to the right and a left key to the
+// left, through the game's own swipe steering; untouched it keeps to the middle.
+TEST(KeySteeringInALevel, TheCarFollowsTheHeldKey) {
+    ::setenv("RIMRUSH_CONTENT", RIMRUSH_CONTENT_DIR, 0);
+    auto carXAfter = [](rim::Key key) {
+        rim::LogCapture quiet;
+        rim::Runtime rt;
+        app::EngineConfig config;
+        config.memoryPrefs = true;
+        if (!app::installEngine(rt, config)) return 1e9f;
+        rim::InputInjector& in = app::injectorOf(rt);
+        in.setScreenSize(540, 960);
+        rim::Gui::setScreenSize(rt, {540.0f, 960.0f});
+        app::beginAt(rt, app::resolveStartScene("level01"), 1.0f / 60.0f);
+        app::ScriptPlayer script(app::parseInputScript("tap TAP TO PLAY\nwait 1\n", "s"));
+        app::KeySteering keys;
+        for (int frame = 0; frame < 60 * 3; ++frame) {
+            script.beforeFrame(rt, 1.0f / 60.0f);
+            if (frame == 60 && key != rim::Key::None) in.keyDown(key);
+            keys.beforeFrame(rt, app::KeySteering::heldDirection(rim::Input::of(rt)), 1.0f / 60.0f);
+            rt.step(1.0f / 60.0f);
+        }
+        game::GameManager* gm = game::GameManager::Instance.get();
+        if (!gm || gm->currentGameState != State::level_started || !gm->playerController)
+            return 1e9f;
+        return gm->playerController->sceneObject().transform().position().x;
+    };
+    float none = carXAfter(rim::Key::None);
+    float right = carXAfter(rim::Key::RightArrow);
+    float d = carXAfter(rim::Key::D);
+    float left = carXAfter(rim::Key::LeftArrow);
+    float a = carXAfter(rim::Key::A);
+    ASSERT_LT(std::fabs(none), 0.5f) << "the level did not run";
+    EXPECT_GT(right, none + 1.5f);
+    EXPECT_GT(d, none + 1.5f);
+    EXPECT_LT(left, none - 1.5f);
+    EXPECT_LT(a, none - 1.5f);
 }
 
 }  // namespace

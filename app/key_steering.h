@@ -12,8 +12,8 @@ namespace app {
 // steering rules see nothing but a swipe.
 class KeySteering {
 public:
-    // Drag speed in screen pixels per second (2 pixels a frame at 60 frames a second).
-    static constexpr float kPixelsPerSecond = 120.0f;
+    // Drag speed in screen pixels per second (1 pixel a frame at 60 frames a second).
+    static constexpr float kPixelsPerSecond = 60.0f;
 
     // Before each frame: `direction` is -1 (left held), +1 (right held) or 0.
     void beforeFrame(rim::Runtime& rt, int direction, float frameTime);

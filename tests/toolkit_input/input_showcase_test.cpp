@@ -74,7 +74,7 @@ public:
 };
 
 // The token's path runs right and then under the red strip, onto the goal.
-constexpr const char* kScript = R"(
+constexpr const char* kDeliver = R"(
 wait 0.3
 press 75 780
 move 85 765
@@ -90,6 +90,8 @@ move 465 780
 wait 0.2
 release
 wait 0.3
+)";
+constexpr const char* kSwipes = R"(
 swipe -200 0.25
 wait 0.3
 press 100 560
@@ -98,10 +100,15 @@ move 100 640
 move 100 680
 release
 wait 0.3
+)";
+// The stick's background is 150 pixels wide: 75 to the right is its edge.
+constexpr const char* kHoldRight = R"(
 press 270 100
 move 300 100
 move 345 100
 wait 1
+)";
+constexpr const char* kTaps = R"(
 release
 wait 0.3
 tap Cube A
@@ -121,9 +128,8 @@ TEST(InputShowcase, ScriptedMouseDeliversSwipesRollsAndTaps) {
     const float ballStart = run.ballX();
     EXPECT_FALSE(run.active("Delivered token"));
 
-    run.play(kScript);
-
     // The token went round the strip and was delivered.
+    run.play(kDeliver);
     auto* complete = run.variable<Var_Boolean>("input_showcase/drag_complete");
     ASSERT_NE(complete, nullptr);
     EXPECT_TRUE(complete->Value);
@@ -134,25 +140,44 @@ TEST(InputShowcase, ScriptedMouseDeliversSwipesRollsAndTaps) {
     EXPECT_FALSE(run.active("Carrying"));
 
     // Swiped left and up: those arrows are lit (the token's drag lit "right").
+    run.play(kSwipes);
     EXPECT_TRUE(run.childActive("Arrow left", "Lit"));
     EXPECT_TRUE(run.childActive("Arrow up", "Lit"));
     EXPECT_TRUE(run.childActive("Arrow right", "Lit"));
     EXPECT_FALSE(run.childActive("Arrow down", "Lit"));
 
-    // A second of the stick held right rolled the ball right, and the stick is at rest.
+    // Held right: the stick leans fully right, the right push is on and the drag meter
+    // shows 1.5 units to the right (two segments).
+    run.play(kHoldRight);
+    EXPECT_TRUE(run.variable<Var_Boolean>("input_showcase/joy_down")->Value);
+    EXPECT_NEAR(run.variable<Var_Float>("input_showcase/joy_h")->Value, 1.0f, 1e-4f);
+    EXPECT_TRUE(run.active("Push right"));
+    EXPECT_FALSE(run.active("Push left"));
+    EXPECT_NEAR(run.variable<Var_Float>("input_showcase/drag_h")->Value, -1.5f, 1e-3f);
+    EXPECT_TRUE(run.childActive("Segment R0", "Lit"));
+    EXPECT_TRUE(run.childActive("Segment R1", "Lit"));
+    EXPECT_FALSE(run.childActive("Segment R2", "Lit"));
+    EXPECT_FALSE(run.childActive("Segment L0", "Lit"));
+
+    // Released and tapped: the ball rolled right, the stick rests, two cubes are lit and
+    // the one behind the glass wall was blocked.
+    run.play(kTaps);
     EXPECT_GT(run.ballX() - ballStart, 1.0f);
     EXPECT_FALSE(run.variable<Var_Boolean>("input_showcase/joy_down")->Value);
     EXPECT_EQ(run.variable<Var_Float>("input_showcase/joy_h")->Value, 0);
     EXPECT_FALSE(run.active("Push right"));
-
-    // Two cubes lit; the one behind the glass wall was blocked.
     EXPECT_TRUE(run.childActive("Cube A", "Lit"));
     EXPECT_TRUE(run.childActive("Cube B", "Lit"));
     EXPECT_FALSE(run.childActive("Cube C", "Lit"));
-
-    // The drag meter is back to zero after the releases.
     EXPECT_EQ(run.variable<Var_Float>("input_showcase/drag_h")->Value, 0);
     EXPECT_FALSE(run.childActive("Segment R0", "Lit"));
+
+    // Reset puts the token back.
+    run.play("tap Reset\nwait 0.2\n");
+    EXPECT_TRUE(run.active("Token"));
+    EXPECT_FALSE(run.active("Delivered token"));
+    EXPECT_FALSE(run.childActive("Cube A", "Lit"));
+    EXPECT_FALSE(complete->Value);
 
     EXPECT_EQ(run.log.errorCount(), 0u) << run.log.joined();
     EXPECT_EQ(run.log.count(rim::LogLevel::Warning), 0u) << run.log.joined();

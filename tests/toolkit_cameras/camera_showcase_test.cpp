@@ -53,6 +53,12 @@ protected:
         EXPECT_NE(o, nullptr) << name;
         return o;
     }
+    // Whether a read-out text on the canvas is showing.
+    bool showing(const char* text) {
+        rim::Transform* t = object("Canvas")->transform().find(text);
+        EXPECT_NE(t, nullptr) << text;
+        return t && t->sceneObject().activeInHierarchy();
+    }
     void place(const char* ball, Vec3 at) { object(ball)->transform().setPosition(at); }
     Vec3 at(const char* name) { return object(name)->transform().position(); }
     void press(const char* button) {
@@ -84,6 +90,10 @@ TEST_F(CameraShowcase, FramesTheBallsFollowsAndReadsOut) {
     const Vec3 nose = noseOf->position();
     const Vec3 facing = noseOf->forward();
     EXPECT_NEAR(angle->Value, Vec3::angle((at("Red ball") - nose).normalized(), facing), 1e-2f);
+    EXPECT_TRUE(showing("Nearest blue"));
+    EXPECT_FALSE(showing("Nearest green"));
+    EXPECT_TRUE(showing("Apart text"));
+    EXPECT_FALSE(showing("Close text"));
 
     // Blue runs off to 20 units, still inside the markers' 25 of the red ball: the widest
     // view.
@@ -129,7 +139,21 @@ TEST_F(CameraShowcase, FramesTheBallsFollowsAndReadsOut) {
     auto* parallax = strip->getComponent<G_AddSetParallax_2D>();
     EXPECT_NEAR(strip->transform().position().x, parallax->startPosition + camX * 0.6f, 0.05f);
 
+    // The read-outs follow the balls: green comes nearest, then blue closes in.
+    place("Green ball", {8, 0.7f, 6});
+    seconds(0.3f);
+    EXPECT_TRUE(showing("Nearest green"));
+    EXPECT_FALSE(showing("Nearest blue"));
+    EXPECT_TRUE(showing("Apart text"));
+    place("Blue ball", {10, 0.7f, 3});
+    seconds(0.3f);
+    EXPECT_NEAR(distance->Value, 2, 1e-3f);
+    EXPECT_TRUE(showing("Nearest blue"));
+    EXPECT_TRUE(showing("Close text"));
+    EXPECT_FALSE(showing("Apart text"));
+
     EXPECT_EQ(log.errorCount(), 0u) << log.joined();
+    EXPECT_EQ(log.count(rim::LogLevel::Warning), 0u) << log.joined();
 }
 
 TEST_F(CameraShowcase, SnapTintAndEase) {
@@ -177,6 +201,7 @@ TEST_F(CameraShowcase, SnapTintAndEase) {
     EXPECT_NEAR(object("Dial")->transform().eulerAngles().y, 40, 0.1f);
 
     EXPECT_EQ(log.errorCount(), 0u) << log.joined();
+    EXPECT_EQ(log.count(rim::LogLevel::Warning), 0u) << log.joined();
 }
 
 }  // namespace

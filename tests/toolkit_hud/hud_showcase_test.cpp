@@ -1,10 +1,9 @@
 // The HUD showcase (content/scenes/hud_showcase.json) played the way `rimrush run` plays
 // it: the program's engine setup with its preferences file, the trace, and the script
-// player tapping the buttons by name. Two runs share one data folder, so the sound switch
-// ("AudioMode") is seen to come back as it was left.
+// player tapping the buttons by name; in process, where the widgets can be read, and as the
+// built program. Two runs share one data folder, so the sound switch ("AudioMode") is seen
+// to come back as it was left.
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,29 +21,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/app/app_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
-
-class TempFolder {
-public:
-    TempFolder()
-        : path_(fs::temp_directory_path() /
-                ("rimrush-hud-showcase-" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // One run of the program on the showcase, driven by script lines.
 class ShowcaseRun {
@@ -138,7 +120,7 @@ std::vector<std::string> haptics(ShowcaseRun& run) {
 }
 
 TEST(HudShowcase, TapsThroughTheScriptPlayerAndRemembersTheSoundSwitch) {
-    TempFolder tmp;
+    apptest::TempDir tmp;
     {
         ShowcaseRun run(tmp.path() / "data", tmp.path() / "trace1.jsonl");
         ASSERT_TRUE(run.installed());
@@ -219,6 +201,55 @@ TEST(HudShowcase, TapsThroughTheScriptPlayerAndRemembersTheSoundSwitch) {
     }
     rim::SqlitePrefsStore store(tmp.path() / "data" / "prefs.db");
     EXPECT_EQ(store.getInt("AudioMode", -1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<nlohmann::json> traceOf(const std::filesystem::path& p) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(apptest::readFile(p));
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+// The built program, twice on one data folder: `rimrush run --headless --scene hud_showcase
+// --script`. The first run switches sound on, the second finds it on and switches it off.
+TEST(HudShowcase, TheProgramKeepsTheSoundSwitchAcrossRuns) {
+    apptest::TempDir tmp;
+    apptest::writeFile(tmp / "taps.txt",
+                       "wait 0.3\ntap Beep button\nwait 0.5\ntap Sound switch\nwait 0.3\n"
+                       "tap Beep button\nwait 0.5\ntap Buzz button\nwait 0.3\nquit\n");
+    struct Run {
+        std::vector<std::string> sounds, haptics, stored;
+    };
+    auto run = [&](const std::string& trace) {
+        apptest::Result r =
+            apptest::run(apptest::rimrush("run --headless --scene hud_showcase --data-dir " +
+                                          apptest::quoted((tmp / "data").string()) + " --script " +
+                                          apptest::quoted((tmp / "taps.txt").string()) +
+                                          " --trace " + apptest::quoted((tmp / trace).string())),
+                         tmp);
+        EXPECT_EQ(r.code, 0) << r.err;
+        Run out;
+        for (const nlohmann::json& l : traceOf(tmp / trace)) {
+            if (l["event"] == "audio") out.sounds.push_back(l["clip"]);
+            if (l["event"] == "haptic") out.haptics.push_back(l["preset"]);
+            if (l["event"] == "prefs_set" && l["key"] == "AudioMode")
+                out.stored.push_back(l["value"]);
+            EXPECT_FALSE(l["event"] == "log" && l["level"] != "info") << l.dump();
+        }
+        return out;
+    };
+    Run first = run("first.jsonl");
+    EXPECT_EQ(first.sounds, Clips{kBeep});  // the first beep came while sound was off
+    EXPECT_EQ(first.haptics, std::vector<std::string>{"HeavyImpact"});
+    EXPECT_EQ(first.stored, (std::vector<std::string>{"0", "1"}));
+    Run second = run("second.jsonl");
+    EXPECT_EQ(second.sounds, Clips{kBeep});  // the first beep sounds, the second does not
+    EXPECT_EQ(second.stored, (std::vector<std::string>{"1", "0"}));
 }
 
 }  // namespace

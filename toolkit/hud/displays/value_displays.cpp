@@ -31,9 +31,17 @@ void appendInt(std::string& out, int value) {
     out.append(buf, res.ptr);
 }
 
-// A count step: the value rounded up to a whole number, written without decimals.
-void appendCountStep(std::string& out, float value) {
-    rim::appendFixed(out, std::ceil(value), 0);
+// A count step: the value rounded up to a whole number, written without decimals. The
+// text may have gone away during the count.
+template <class Widget>
+void showCountStep(const rim::Ref<Widget>& target, std::string& text, const Reference_String& pre,
+                   float value, const Reference_String& post) {
+    Widget* widget = target.get();
+    if (!widget) return;
+    beginDisplayText(text, pre.Value());
+    rim::appendFixed(text, std::ceil(value), 0);
+    endDisplayText(text, post.Value());
+    showText(*widget, text);
 }
 
 // Counts `lastValue` towards `end` over `seconds` on the linear curve, calling write with
@@ -99,22 +107,13 @@ void IntegerDisplay<Widget>::OnTriggerDisplayText() {
             showText(*targetText, text_);
             break;
         case DisplayType::Counter:
-            launchCount(*this, static_cast<float>(targetIntegerValue.Value()),
-                        counterUpdateTime.Value(), [this](float v) { writeCount(v); });
+            launchCount(
+                *this, static_cast<float>(targetIntegerValue.Value()), counterUpdateTime.Value(),
+                [this](float v) { showCountStep(targetText, text_, preText, v, postText); });
             break;
         default:
             break;
     }
-}
-
-template <class Widget>
-void IntegerDisplay<Widget>::writeCount(float value) {
-    Widget* widget = targetText.get();
-    if (!widget) return;  // the text went away during the count
-    beginDisplayText(text_, preText.Value());
-    appendCountStep(text_, value);
-    endDisplayText(text_, postText.Value());
-    showText(*widget, text_);
 }
 
 template class IntegerDisplay<rim::Text>;
@@ -147,12 +146,7 @@ void UI_AddDisplayFloatText::OnTriggerDisplayText() {
             break;
         case DisplayType::Counter:
             launchCount(*this, v, counterUpdateTime.Value(), [this](float step) {
-                rim::Text* widget = targetText.get();
-                if (!widget) return;
-                beginDisplayText(text_, preText.Value());
-                appendCountStep(text_, step);
-                endDisplayText(text_, postText.Value());
-                showText(*widget, text_);
+                showCountStep(targetText, text_, preText, step, postText);
             });
             break;
         default:

@@ -32,8 +32,6 @@ public:
     void OnTriggerDisplayText();
 
 protected:
-    void writeCount(float value);
-
     std::string text_;  // reused for every write
 };
 

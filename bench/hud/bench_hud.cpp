@@ -40,7 +40,7 @@ struct Hud {
             auto* scoreText = scene.createObject("score").addComponent<rim::Text>();
             auto* score = o.addComponent<quorvel::UI_AddDisplayIntegerText>();
             score->targetText = scoreText;
-            score->selectDisplayType = quorvel::DisplayType::Counter;
+            score->selectDisplayType = quorvel::hud::DisplayType::Counter;
             score->counterUpdateTime.setConstant(1e6f);
             score->preText.setConstant("Score:");
             score->targetIntegerValue.setConstant(1000000000);

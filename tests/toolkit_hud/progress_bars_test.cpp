@@ -190,7 +190,7 @@ TEST(ProgressBars, TurnTowardsTheMainCamera) {
     auto& bar = f.w.makeWith<UI_AddProgressbarTimer>("bar", [&](UI_AddProgressbarTimer& b) {
         b.progressImage = &f.image;
         b.progressTime.setConstant(5);
-        b.selectLookAt = LookingType::LookAtCamera;
+        b.selectLookAt = hud::LookingType::LookAtCamera;
     });
     bar.transform().setPosition({3, 1, 4});
     bar.OnTriggerEnableProgressbarTimer();
@@ -215,7 +215,7 @@ TEST(ProgressBars, FacingAMissingCameraIsAMissingReference) {
         b.maxProgressValue.setConstant(1);
         b.curentProgressValue.setConstant(1);
         b.updateSmooth = 100;
-        b.selectLookAt = LookingType::LookAtCamera;
+        b.selectLookAt = hud::LookingType::LookAtCamera;
         hudtest::bind(b.triggerEvents, f.full);
     });
     bar.OnTriggerEnableProgressbar(true);

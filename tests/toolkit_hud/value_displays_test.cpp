@@ -46,7 +46,7 @@ TEST(IntegerDisplay, LinearWritesPreValuePostWithBothSpaces) {
         auto& mesh = w.make<rim::TextMesh>("Score mesh");
         auto setup = [&](auto& d, auto* widget) {
             d.targetText = widget;
-            d.selectDisplayType = DisplayType::Linear;
+            d.selectDisplayType = hud::DisplayType::Linear;
             d.preText.setConstant(c.pre);
             d.targetIntegerValue.setConstant(c.value);
             d.postText.setConstant(c.post);
@@ -67,7 +67,7 @@ TEST(IntegerDisplay, CounterStepsThroughWholeNumbersAndCountsBackFromTheLastShow
     auto& text = w.make<rim::Text>("Score text");
     auto& d = w.makeWith<UI_AddDisplayIntegerText>("display", [&](UI_AddDisplayIntegerText& d) {
         d.targetText = &text;
-        d.selectDisplayType = DisplayType::Counter;
+        d.selectDisplayType = hud::DisplayType::Counter;
         d.counterUpdateTime.setConstant(1);
         d.preText.setConstant("Score:");
         d.targetIntegerValue.setConstant(10);
@@ -98,7 +98,7 @@ TEST(IntegerDisplay, NothingUnsetTextAndMissingVariables) {
     idle.OnTriggerDisplayText();
     auto& noText =
         w.makeWith<UI_AddDisplayIntegerText>("no text", [&](UI_AddDisplayIntegerText& d) {
-            d.selectDisplayType = DisplayType::Linear;
+            d.selectDisplayType = hud::DisplayType::Linear;
             d.preText.useVariable(nullptr);  // never read: the missing text ends it first
         });
     rim::invokeOperation(noText, "OnTriggerDisplayText", {});
@@ -108,7 +108,7 @@ TEST(IntegerDisplay, NothingUnsetTextAndMissingVariables) {
 
     auto& broken = w.makeWith<UI_AddDisplayIntegerText>("broken", [&](UI_AddDisplayIntegerText& d) {
         d.targetText = &text;
-        d.selectDisplayType = DisplayType::Linear;
+        d.selectDisplayType = hud::DisplayType::Linear;
         d.targetIntegerValue.useVariable(nullptr);
     });
     rim::invokeOperation(broken, "OnTriggerDisplayText", {});
@@ -131,7 +131,7 @@ TEST(IntegerDisplay, TextMeshCountsOnFromTheNumberItShows) {
         auto& d =
             w.makeWith<UI_AddDisplayIntegerTextMesh>("d", [&](UI_AddDisplayIntegerTextMesh& d) {
                 d.targetText = &mesh;
-                d.selectDisplayType = DisplayType::Counter;
+                d.selectDisplayType = hud::DisplayType::Counter;
                 d.counterUpdateTime.setConstant(0.5f);
             });
         EXPECT_FLOAT_EQ(d.lastValue, c.lastValue);
@@ -172,7 +172,7 @@ TEST(FloatDisplay, SpeedOnlyCapsAndTimeTravelShowsItsHint) {
         hint.setActive(false);
         auto& d = w.makeWith<UI_AddDisplayFloatText>("d", [&](UI_AddDisplayFloatText& d) {
             d.targetText = &text;
-            d.selectDisplayType = DisplayType::Linear;
+            d.selectDisplayType = hud::DisplayType::Linear;
             d.targetFloatValue.setConstant(c.value);
             d.postText.setConstant("km/h");
             d.Speed_Only = c.speedOnly;
@@ -190,7 +190,7 @@ TEST(FloatDisplay, CountsInWholeNumbersAndCanBeSwitchedOff) {
     auto& text = w.make<rim::Text>("Speed text");
     auto& d = w.makeWith<UI_AddDisplayFloatText>("d", [&](UI_AddDisplayFloatText& d) {
         d.targetText = &text;
-        d.selectDisplayType = DisplayType::Counter;
+        d.selectDisplayType = hud::DisplayType::Counter;
         d.counterUpdateTime.setConstant(0.5f);
         d.targetFloatValue.setConstant(2.5f);
     });
@@ -198,7 +198,7 @@ TEST(FloatDisplay, CountsInWholeNumbersAndCanBeSwitchedOff) {
     EXPECT_EQ(textsOver(w, text, 40), (std::vector<std::string>{" 1 ", " 2 ", " 3 "}));
 
     d.OnTriggerIsEnableDisplayText(false);
-    d.selectDisplayType = DisplayType::Linear;
+    d.selectDisplayType = hud::DisplayType::Linear;
     d.targetFloatValue.setConstant(50);
     d.OnTriggerDisplayText();
     EXPECT_EQ(text.text(), " 3 ");

@@ -7,7 +7,7 @@
 #include "platform/core/runtime.h"
 #include "platform/tween/tweens.h"
 
-namespace quorvel {
+namespace quorvel::hud {
 
 // Every display writes "pre value post": the two spaces are always there, also around an
 // empty pre- or post-text. The value goes between beginDisplayText and endDisplayText.
@@ -35,4 +35,4 @@ inline rim::Tweens& tweensOf(rim::Runtime& rt) {
     return *tweens;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::hud

@@ -7,6 +7,8 @@
 
 namespace quorvel {
 
+using hud::showText;
+
 RIM_REGISTER(UI_AddDisplayTimer, rim::Component, "Quorvel.UI.UI_AddDisplayTimer") {
     t.field("targetTime", &UI_AddDisplayTimer::targetTime);
     t.field("targetTextReference", &UI_AddDisplayTimer::targetTextReference);

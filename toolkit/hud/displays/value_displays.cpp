@@ -9,7 +9,12 @@
 
 namespace quorvel {
 
-RIM_ENUM_NAMES(DisplayType, "DisplayType", ({{"Nothing", 0}, {"Linear", 1}, {"Counter", 2}}));
+using hud::beginDisplayText;
+using hud::endDisplayText;
+using hud::showText;
+using hud::tweensOf;
+
+RIM_ENUM_NAMES(hud::DisplayType, "DisplayType", ({{"Nothing", 0}, {"Linear", 1}, {"Counter", 2}}));
 
 namespace {
 

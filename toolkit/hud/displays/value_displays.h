@@ -9,9 +9,11 @@
 
 namespace quorvel {
 
+namespace hud {
 // How a number display writes its value: not at all, at once, or counting from the value
-// it showed last.
+// it showed last. One enum for the three number displays, each naming it DisplayType.
 enum class DisplayType { Nothing = 0, Linear = 1, Counter = 2 };
+}  // namespace hud
 
 // An integer written into a text: "pre value post". A count runs as a linear value tween
 // from the value shown last and writes each step rounded up to a whole number, so a count
@@ -19,7 +21,7 @@ enum class DisplayType { Nothing = 0, Linear = 1, Counter = 2 };
 template <class Widget>
 class IntegerDisplay : public rim::Component {
 public:
-    using DisplayType = quorvel::DisplayType;
+    using DisplayType = hud::DisplayType;
 
     rim::Ref<Widget> targetText;
     DisplayType selectDisplayType = DisplayType::Nothing;
@@ -54,7 +56,7 @@ public:
 class UI_AddDisplayFloatText : public rim::Component {
     RIM_OBJECT(UI_AddDisplayFloatText)
 public:
-    using DisplayType = quorvel::DisplayType;
+    using DisplayType = hud::DisplayType;
 
     rim::Ref<rim::Text> targetText;
     DisplayType selectDisplayType = DisplayType::Nothing;

@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-RIM_ENUM_NAMES(LookingType, "LookingType", ({{"Nothing", 0}, {"LookAtCamera", 1}}));
+RIM_ENUM_NAMES(hud::LookingType, "LookingType", ({{"Nothing", 0}, {"LookAtCamera", 1}}));
 
 RIM_REGISTER(UI_AddProgressOnTrigger, rim::Component, "Quorvel.UI.UI_AddProgressOnTrigger") {
     using C = UI_AddProgressOnTrigger;
@@ -64,8 +64,8 @@ namespace {
 // Turns a bar in the world so it reads from the camera: it looks along the camera's back
 // direction, with the camera's down as its up. Without a main camera this is a missing
 // reference.
-void turnTowards(rim::Transform& self, LookingType mode, const rim::Ref<rim::Camera>& camera) {
-    if (mode != LookingType::LookAtCamera) return;
+void turnTowards(rim::Transform& self, hud::LookingType mode, const rim::Ref<rim::Camera>& camera) {
+    if (mode != hud::LookingType::LookAtCamera) return;
     rim::Quat q = camera->transform().rotation();
     self.lookAt(self.position() + q * rim::Vec3{0, 0, -1}, q * rim::Vec3{0, -1, 0});
 }

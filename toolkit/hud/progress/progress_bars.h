@@ -7,8 +7,11 @@
 
 namespace quorvel {
 
-// Whether a bar floating in the world keeps turning towards the main camera.
+namespace hud {
+// Whether a bar floating in the world keeps turning towards the main camera. One enum for
+// the three bars, each naming it LookingType.
 enum class LookingType { Nothing = 0, LookAtCamera = 1 };
+}  // namespace hud
 
 // The three bars fill an image's fill amount while enabled (isEnableTimer) and invoke
 // triggerEvents delayTime after it is full. Each takes the main camera when enabled.
@@ -18,6 +21,8 @@ enum class LookingType { Nothing = 0, LookAtCamera = 1 };
 class UI_AddProgressOnTrigger : public rim::Component {
     RIM_OBJECT(UI_AddProgressOnTrigger)
 public:
+    using LookingType = hud::LookingType;
+
     rim::Ref<rim::Image> progressImage;
     float updateSmooth = 1;
     Reference_Integer maxProgressValue;
@@ -45,6 +50,8 @@ public:
 class UI_AddProgressbarTimer : public rim::Component {
     RIM_OBJECT(UI_AddProgressbarTimer)
 public:
+    using LookingType = hud::LookingType;
+
     rim::Ref<rim::Image> progressImage;
     Reference_Float progressTime;
     LookingType selectLookAt = LookingType::Nothing;
@@ -68,6 +75,8 @@ public:
 class UI_AddProgressbarValue : public rim::Component {
     RIM_OBJECT(UI_AddProgressbarValue)
 public:
+    using LookingType = hud::LookingType;
+
     static constexpr float kFullTolerance = 0.001f;
 
     rim::Ref<rim::Image> progressImage;

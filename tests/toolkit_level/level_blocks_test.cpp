@@ -87,9 +87,9 @@ struct InitializeCase {
 };
 
 TEST(InitializeScenes, ResumesTheStoredSceneOrStartsAtOne) {
-    for (const InitializeCase& c : {InitializeCase{"fresh", std::nullopt, 1, 1},
-                                    InitializeCase{"stored zero", 0, 1, 1},
-                                    InitializeCase{"stored 3", 3, 3, -1}}) {
+    for (const InitializeCase& c :
+         {InitializeCase{"fresh", std::nullopt, 1, 1}, InitializeCase{"stored zero", 0, 1, 1},
+          InitializeCase{"stored 3", 3, 3, -1}}) {
         SCOPED_TRACE(c.name);
         LevelWorld w(5);
         if (c.stored) w.prefs->setInt("Scene", *c.stored);
@@ -116,9 +116,8 @@ TEST(InitializeScenes, WithoutASceneIndexDoesNothing) {
     LevelWorld w(5);
     w.prefs->setInt("Scene", 3);
     w.enter(0);
-    w.block<G_AddSetInitializeScenes>([](G_AddSetInitializeScenes& s) {
-        s.currentSceneIndexName.setConstant("Scene");
-    });
+    w.block<G_AddSetInitializeScenes>(
+        [](G_AddSetInitializeScenes& s) { s.currentSceneIndexName.setConstant("Scene"); });
     w.seconds(0.2f);
     EXPECT_EQ(w.build.loads, (std::vector<int>{0}));
     EXPECT_FALSE(w.log.contains("scene_ID"));

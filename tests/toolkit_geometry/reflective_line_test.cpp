@@ -119,8 +119,8 @@ TEST(ReflectiveLine, NoStepsOrNoLengthLeaveOnlyTheStartPoint) {
         l.block->lineLength = length;
         g.ticks(2);
         EXPECT_EQ(l.line->positionCount(), count == 0 ? 1 : 4) << count << " " << length;
-        expectNear(l.point(l.line->positionCount() - 1), count == 0 ? rim::Vec3{0, 0, -0.5f}
-                                                                    : rim::Vec3{0, 0, 0});
+        expectNear(l.point(l.line->positionCount() - 1),
+                   count == 0 ? rim::Vec3{0, 0, -0.5f} : rim::Vec3{0, 0, 0});
     }
 }
 

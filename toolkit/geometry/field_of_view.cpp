@@ -120,10 +120,9 @@ void G_AddSetFieldOfView::DrawFieldOfView() {
     for (int i = 0; i < n; ++i) {
         const ViewCastInfo c = ViewCast(ownYaw - angle / 2 + step * static_cast<float>(i));
         if (i > 0) {
-            const bool edge =
-                previous.hit != c.hit ||
-                (previous.hit && c.hit &&
-                 std::fabs(previous.distance - c.distance) > edgeDistanceThreashold);
+            const bool edge = previous.hit != c.hit ||
+                              (previous.hit && c.hit &&
+                               std::fabs(previous.distance - c.distance) > edgeDistanceThreashold);
             if (edge) {
                 const EdgeInfo e = FindEdge(previous, c);
                 if (!(e.pointA == zero)) points_.push_back(e.pointA);
@@ -134,11 +133,11 @@ void G_AddSetFieldOfView::DrawFieldOfView() {
         previous = c;
     }
 
-    const rim::Transform& self = transform();
+    const rim::Mat4 toLocal = transform().worldToLocalMatrix();
     vertices_.resize(points_.size() + 1);
     vertices_[0] = zero;
     for (size_t k = 0; k < points_.size(); ++k)
-        vertices_[k + 1] = self.inverseTransformPoint(points_[k]);
+        vertices_[k + 1] = toLocal.multiplyPoint3x4(points_[k]);
     triangles_.clear();
     for (int k = 0; k + 2 <= static_cast<int>(points_.size()); ++k) {
         triangles_.push_back(0);

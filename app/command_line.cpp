@@ -102,6 +102,11 @@ void addSeed(CLI::App* app, std::optional<uint32_t>& seed) {
         ->check(wholeIn(0, static_cast<long long>(UINT32_MAX)));
 }
 
+void addVerbose(CLI::App* app, bool& verbose) {
+    app->add_flag("--verbose", verbose,
+                  "Show the game's own log lines on stderr too (else warnings and errors only)");
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, int& exitCode) {
@@ -128,6 +133,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     play->add_flag("--fixed-step", cl.play.fixedStep,
                    "Step 1/60 s per frame, however long frames take (recordings, screenshots)");
     addSeed(play, cl.play.seed);
+    play->add_option("--script", cl.play.script, "Scripted input file")->check(CLI::ExistingFile);
+    addVerbose(play, cl.play.verbose);
 
     auto* run = root.add_subcommand("run", "Run the game without a window");
     bool headless = false;
@@ -147,6 +154,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     run->add_option("--max-seconds", cl.run.maxSeconds, "Stop after T seconds of game time")
         ->check(positiveSeconds());
     run->add_flag("--stats", cl.run.stats, "Print frame statistics at the end");
+    addVerbose(run, cl.run.verbose);
 
     auto* prefs = root.add_subcommand("prefs", "Inspect and edit the player's stored values");
     prefs->add_option("--data-dir", cl.prefs.dataDir, "Folder for the player's saved data")

@@ -17,6 +17,8 @@ struct PlayOptions {
     bool autoplay = false;
     bool fixedStep = false;  // 1/60 s per frame whatever the clock says
     std::optional<uint32_t> seed;
+    std::string script;
+    bool verbose = false;  // the game's own log lines on stderr too
 };
 
 struct RunOptions {
@@ -30,6 +32,7 @@ struct RunOptions {
     std::optional<uint32_t> seed;
     double maxSeconds = -1;  // game seconds; -1: no limit
     bool stats = false;
+    bool verbose = false;
 };
 
 struct PrefsOptions {

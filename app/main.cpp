@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/play_mode.h"
 #include "app/run_mode.h"
+#include "app/stderr_log.h"
 #include "app/tool_commands.h"
 
 int main(int argc, char** argv) {
@@ -12,10 +13,14 @@ int main(int argc, char** argv) {
     if (!cl) return code;
     try {
         switch (cl->command) {
-            case app::Command::Play:
+            case app::Command::Play: {
+                app::StderrLog log(cl->play.verbose);
                 return app::runPlay(cl->play);
-            case app::Command::Run:
+            }
+            case app::Command::Run: {
+                app::StderrLog log(cl->run.verbose);
                 return app::runHeadless(cl->run);
+            }
             case app::Command::Prefs:
                 return app::runPrefs(cl->prefs);
             case app::Command::Types:

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/autoplay.h"
 #include "app/engine_setup.h"
 #include "app/gl/gl_renderer.h"
 #include "app/input_access.h"
+#include "app/key_steering.h"
+#include "app/script_player.h"
 #include "app/sdl/sdl_audio_output.h"
 #include "app/sdl/sdl_haptics.h"
 #include "app/sdl/sdl_keys.h"
@@ -79,7 +82,7 @@ struct GlWindow {
 
 // The window's life, between SDL's start and end: everything made here is gone before SDL
 // shuts down.
-int playInWindow(const PlayOptions& o, const StartScene& start) {
+int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* script) {
     int code = 0;
     {
         GlWindow win;
@@ -116,6 +119,8 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
         beginAt(rt, start, 1.0f / 60.0f);
 
         Autoplay autoplay(o.seed.value_or(1));
+        KeySteering keys;
+        bool mouseHeld = false;
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         Uint64 deadline = last;
@@ -140,6 +145,10 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
                     case SDL_MOUSEBUTTONUP: {
                         // Touches arrive as finger events too; their mouse copies are dropped.
                         if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                        if (e.button.button == SDL_BUTTON_LEFT)
+                            mouseHeld = e.type == SDL_MOUSEBUTTONDOWN;
+                        // A key drag holds the pointer; the mouse waits until it ends.
+                        if (keys.dragging()) break;
                         rim::Vec2 at = toScreen(win.window, e.button.x, e.button.y, dw, dh);
                         int button = e.button.button == SDL_BUTTON_LEFT    ? 0
                                      : e.button.button == SDL_BUTTON_RIGHT ? 1
@@ -151,7 +160,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
                         break;
                     }
                     case SDL_MOUSEMOTION:
-                        if (e.motion.which != SDL_TOUCH_MOUSEID)
+                        if (e.motion.which != SDL_TOUCH_MOUSEID && !keys.dragging())
                             in.pointerMove(toScreen(win.window, e.motion.x, e.motion.y, dw, dh));
                         break;
                     case SDL_FINGERDOWN:
@@ -191,8 +200,12 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
             last = now;
             // The first frame and frames after a stall step a normal amount.
             if (frame == 0 || dt > 0.25f || o.fixedStep) dt = 1.0f / 60.0f;
-            if (o.autoplay) autoplay.beforeFrame(rt);
+            if (script) script->beforeFrame(rt, dt);
+            if (o.autoplay || (script && script->autoplay())) autoplay.beforeFrame(rt);
+            keys.beforeFrame(rt, mouseHeld ? 0 : KeySteering::heldDirection(rim::Input::of(rt)),
+                             dt);
             rt.step(dt);
+            if (script && script->quitRequested()) running = false;
             audio->pump();
             renderer.render(rt, dw, dh);
             bool lastFrame = o.frames > 0 && frame + 1 >= o.frames;
@@ -232,6 +245,15 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
 }  // namespace
 
 int runPlay(const PlayOptions& o) {
+    std::unique_ptr<ScriptPlayer> script;
+    if (!o.script.empty()) {
+        try {
+            script = std::make_unique<ScriptPlayer>(loadInputScript(o.script));
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "rimrush: --script %s\n", e.what());
+            return 2;
+        }
+    }
     StartScene start = resolveStartScene(o.scene);
     if (start.error) return startSceneExitCode(start);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -239,7 +261,7 @@ int runPlay(const PlayOptions& o) {
         return 1;
     }
     SDL_InitSubSystem(SDL_INIT_AUDIO);
-    int code = playInWindow(o, start);
+    int code = playInWindow(o, start, script.get());
     SDL_Quit();
     return code;
 }

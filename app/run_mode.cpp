@@ -11,6 +11,7 @@
 #include "app/autoplay.h"
 #include "app/engine_setup.h"
 #include "app/input_access.h"
+#include "app/key_steering.h"
 #include "app/level_reporter.h"
 #include "app/script_player.h"
 #include "app/start_scene.h"
@@ -87,6 +88,7 @@ int runHeadless(const RunOptions& o) {
 
     Autoplay autoplay(o.seed.value_or(1));
     autoplay.setRandomSwipes(o.randomSwipes);
+    KeySteering keys;  // a script's arrow and A/D keys steer as on a desktop
     LevelReporter reporter(stdout);
     const bool limited = o.levels > 0 || o.maxSeconds > 0;
     std::vector<float> frameUs;
@@ -96,6 +98,7 @@ int runHeadless(const RunOptions& o) {
         bool drive = o.autoplay || (script && script->autoplay());
         if (script) script->beforeFrame(rt, kFrame);
         if (drive) autoplay.beforeFrame(rt);
+        keys.beforeFrame(rt, KeySteering::heldDirection(rim::Input::of(rt)), kFrame);
         auto t0 = std::chrono::steady_clock::now();
         rt.step(kFrame);
         auto t1 = std::chrono::steady_clock::now();

@@ -3,10 +3,13 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
+#include "game/flow/load_scene_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/scene.h"
 #include "platform/core/scenes/build_list.h"
 #include "platform/core/scenes/content_root.h"
 #include "platform/core/scenes/scene_file_loader.h"
@@ -84,13 +87,17 @@ void beginAt(rim::Runtime& rt, const StartScene& start, float frame) {
         });
         return;
     }
+    if (start.index > 0)
+        rt.services().set<game::LevelUnderTest>(
+            std::make_shared<game::LevelUnderTest>(game::LevelUnderTest{start.index}));
     rt.loadScene(0);
     if (start.index == 0) return;
-    // One frame to load the start scene, one for the level it sends the player to; the
-    // chosen scene then replaces that level.
+    // One frame to load the start scene, one for the level it sends the player to. A scene
+    // the sequencer does not play as a level then replaces the one it chose.
     rt.step(frame);
     rt.step(frame);
-    rt.loadScene(start.index);
+    rim::Scene* active = rt.activeScene();
+    if (!active || active->buildIndex() != start.index) rt.loadScene(start.index);
 }
 
 }  // namespace app

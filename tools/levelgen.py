@@ -324,6 +324,96 @@ def read_build():
     return names
 
 
+# ---------------------------------------------------------------- the level sequencer
+
+# The LoadSceneController fields that place the levels in the build, with their defaults.
+SEQUENCER_FIELDS = {
+    "_repeatableLevelStartIndex": 11,
+    "_repeatableLevelEndIndex": 20,
+    "_bonusLevelStartIndex": 21,
+    "_bonusLevelLoadGap": 5,
+}
+
+
+def strip_comments(text):
+    """Scene-file text without its // and /* */ comments (strings kept as they are)."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == '"':
+            j = i + 1
+            while j < n and text[j] != '"':
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            i = n if j < 0 else j + 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def read_sequencer(start):
+    """The sequencer's fields as the start scene sets them (defaults for those it leaves
+    alone, and when the scene or its LoadSceneController is missing or unreadable)."""
+    fields = dict(SEQUENCER_FIELDS)
+    path = os.path.join(CONTENT, "scenes", start + ".json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            doc = json.loads(strip_comments(f.read()))
+    except (OSError, ValueError):
+        return fields, None
+    stack = list(doc.get("objects", [])) if isinstance(doc, dict) else []
+    while stack:
+        o = stack.pop()
+        if not isinstance(o, dict):
+            continue
+        for c in o.get("components", []):
+            if isinstance(c, dict) and c.get("type") == "LoadSceneController":
+                for key, value in (c.get("fields") or {}).items():
+                    if key in fields and isinstance(value, int):
+                        fields[key] = value
+                return fields, os.path.relpath(path, ROOT)
+        stack.extend(o.get("children", []))
+    return fields, None
+
+
+def sequence_warnings(names, levels):
+    """Levels the sequencer would play in another role than their description says."""
+    fields, where = read_sequencer(names[0])
+    last = fields["_repeatableLevelEndIndex"]
+    bonus_start = fields["_bonusLevelStartIndex"]
+    source = where or "the LoadSceneController defaults"
+    guide = "see docs/levels.md, Adding a regular level"
+    warnings = []
+    for index, name in enumerate(names):
+        level = levels.get(name)
+        if index == 0 or level is None:
+            continue
+        if index >= bonus_start and not level.bonus:
+            warnings.append(
+                f"warning: tools/levels/build.lvl: '{name}' is a regular level at build index "
+                f"{index}, in the bonus range ({bonus_start} and later, _bonusLevelStartIndex "
+                f"of {source}): the game plays it as a bonus level; {guide}")
+        elif last < index < bonus_start:
+            warnings.append(
+                f"warning: tools/levels/build.lvl: '{name}' at build index {index} lies between "
+                f"the last regular level ({last}, _repeatableLevelEndIndex) and the first bonus "
+                f"level ({bonus_start}) of {source}: the game never plays it; {guide}")
+        elif index <= last and level.bonus:
+            warnings.append(
+                f"warning: tools/levels/build.lvl: '{name}' says bonus yes but sits at build "
+                f"index {index}, among the regular levels (1 to {last} in {source}): the game "
+                f"plays it in a regular turn; {guide}")
+    return warnings
+
+
 # ---------------------------------------------------------------- building
 
 
@@ -629,6 +719,7 @@ def budget(level):
 def generate(names, check, report):
     problems = []
     outputs = {}
+    levels = {}
     canvas_missing = False
     for name in names:
         desc = os.path.join(LEVELS_DIR, name + ".lvl")
@@ -643,6 +734,7 @@ def generate(names, check, report):
         except LevelError as e:
             problems.append(str(e))
             continue
+        levels[name] = level
         objects, screens = build_scene(level)
         canvas_missing = canvas_missing or not screens
         outputs[os.path.join(CONTENT, "scenes", name + ".json")] = scene_text(level, objects)
@@ -657,6 +749,8 @@ def generate(names, check, report):
             problems.append(f"{level.path}: even with every wheel picked up the car fails "
                             f"(margin {tight:.2f})")
     outputs[os.path.join(CONTENT, "build.json")] = build_text(names)
+    for w in sequence_warnings(names, levels):
+        print(w, file=sys.stderr)
     outputs.update(theme_materials())
     if problems:
         for p in problems:

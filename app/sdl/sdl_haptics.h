@@ -16,6 +16,8 @@ public:
     void feedback(rim::HapticFeedback kind) override;
     void vibrate() override;
     void vibrate(int64_t milliseconds) override;
+    // The window's vibrator is a gamepad's rumble: none without a pad.
+    bool hasVibrator() const override { return pad_ != nullptr; }
     // Opens or drops pads as they come and go.
     void onDeviceEvent(const SDL_Event& e);
 

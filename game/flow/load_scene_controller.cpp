@@ -3,7 +3,10 @@
 #include <string>
 
 #include "game/flow/game_services.h"
+#include "game/flow/level_sequence.h"
 #include "game/flow/single_instance.h"
+#include "platform/core/log.h"
+#include "platform/core/prefs/memory_prefs_store.h"
 #include "platform/core/prefs/prefs_store.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/runtime.h"
@@ -26,8 +29,7 @@ RIM_REGISTER(LoadSceneController, rim::Component, "LoadSceneController") {
     t.field("_bonusLevelLoadGap", &LoadSceneController::_bonusLevelLoadGap);
     t.field("_currentLeveIndex", &LoadSceneController::_currentLeveIndex);
     t.field("_bonusLevelIndex", &LoadSceneController::_bonusLevelIndex);
-    t.field("_totalSceneCountInBuildSetting",
-            &LoadSceneController::_totalSceneCountInBuildSetting);
+    t.field("_totalSceneCountInBuildSetting", &LoadSceneController::_totalSceneCountInBuildSetting);
     t.hidden("isBonusLevel", &LoadSceneController::isBonusLevel);
     t.op("LoadInitialLevel", &LoadSceneController::LoadInitialLevel);
     t.op("OnTrigger_StartCurrentLevel", &LoadSceneController::OnTrigger_StartCurrentLevel);
@@ -39,22 +41,43 @@ RIM_REGISTER(LoadSceneController, rim::Component, "LoadSceneController") {
 void LoadSceneController::awake() {
     publishLast(Instance, this);
     runtime().dontDestroyOnLoad(sceneObject());
-    readIndices();
     _totalSceneCountInBuildSetting = runtime().sceneCountInBuild();
+    if (auto* trial = runtime().services().get<LevelUnderTest>(); trial && trial->scene > 0)
+        beginLevelUnderTest(trial->scene);
+    readIndices();
     LoadInitialLevel();
 }
 
+rim::PrefsStore& LoadSceneController::store() {
+    return trial_ ? *trial_ : prefs(runtime());
+}
+
+void LoadSceneController::beginLevelUnderTest(int scene) {
+    std::optional<SequencerIndices> at = firstVisitOf(scene, settingsOf(*this));
+    if (!at) {
+        rim::Log::warning("scene " + std::to_string(scene) +
+                          " is not a level of the sequence; retry and next follow the stored "
+                          "progress");
+        return;
+    }
+    trial_ = std::make_shared<rim::MemoryPrefsStore>();
+    trial_->setInt(kLevelKey, at->level);
+    trial_->setInt(kDisplayKey, at->display);
+    trial_->setInt(kBonusKey, at->bonus);
+    trialDisplay_ = at->display;
+}
+
 void LoadSceneController::readIndices() {
-    rim::PrefsStore& store = prefs(runtime());
-    _currentLeveIndex = store.getInt(kLevelKey, 0);
-    _currentDisplayIndex = store.getInt(kDisplayKey, 0);
-    _bonusLevelIndex = store.getInt(kBonusKey, _bonusLevelStartIndex);
+    rim::PrefsStore& s = store();
+    _currentLeveIndex = s.getInt(kLevelKey, 0);
+    _currentDisplayIndex = s.getInt(kDisplayKey, 0);
+    _bonusLevelIndex = s.getInt(kBonusKey, _bonusLevelStartIndex);
 }
 
 void LoadSceneController::resetBonusIndexIfOutOfBuild() {
     if (_bonusLevelIndex == 0 || _bonusLevelIndex >= _totalSceneCountInBuildSetting) {
         _bonusLevelIndex = _bonusLevelStartIndex;
-        prefs(runtime()).setInt(kBonusKey, _bonusLevelIndex);
+        store().setInt(kBonusKey, _bonusLevelIndex);
     }
 }
 
@@ -63,7 +86,7 @@ void LoadSceneController::loadCurrent() {
 }
 
 void LoadSceneController::LoadInitialLevel() {
-    rim::PrefsStore& store = prefs(runtime());
+    rim::PrefsStore& store = this->store();
     if (_currentLeveIndex == 0) {
         _currentLeveIndex = 1;
         store.setInt(kLevelKey, 1);
@@ -81,18 +104,18 @@ void LoadSceneController::LoadInitialLevel() {
 }
 
 void LoadSceneController::OnTrigger_StartCurrentLevel() {
-    _currentLeveIndex = prefs(runtime()).getInt(kLevelKey, 0);
+    _currentLeveIndex = store().getInt(kLevelKey, 0);
     analytics(runtime()).levelStarted(std::to_string(_currentLeveIndex));
 }
 
 void LoadSceneController::OnTrigger_ReloadCurrentLevel() {
-    _currentLeveIndex = prefs(runtime()).getInt(kLevelKey, 0);
+    _currentLeveIndex = store().getInt(kLevelKey, 0);
     analytics(runtime()).levelFinished(false, 0, std::to_string(_currentLeveIndex));
 }
 
 void LoadSceneController::OnTrigger_LoadNextLevel() {
     readIndices();
-    rim::PrefsStore& store = prefs(runtime());
+    rim::PrefsStore& store = this->store();
     ++_currentDisplayIndex;
     store.setInt(kDisplayKey, _currentDisplayIndex);
     analytics(runtime()).levelFinished(true, 0, std::to_string(_currentLeveIndex));
@@ -110,12 +133,21 @@ void LoadSceneController::OnTrigger_LoadNextLevel() {
     }
     isBonusLevel = false;
     if (_currentLeveIndex <= _repeatableLevelEndIndex) ++_currentLeveIndex;
-    if (_currentLeveIndex > _repeatableLevelEndIndex) _currentLeveIndex = _repeatableLevelStartIndex;
+    if (_currentLeveIndex > _repeatableLevelEndIndex)
+        _currentLeveIndex = _repeatableLevelStartIndex;
     store.setInt(kLevelKey, _currentLeveIndex);
 }
 
 void LoadSceneController::LoadLevel() {
-    rim::PrefsStore& store = prefs(runtime());
+    if (trial_ && trial_->getInt(kDisplayKey, 0) != trialDisplay_) {
+        // The level under test was won and the player goes on: from here the game is played
+        // for real, on from that level.
+        rim::PrefsStore& kept = prefs(runtime());
+        for (const char* key : {kLevelKey, kDisplayKey, kBonusKey})
+            kept.setInt(key, trial_->getInt(key, 0));
+        trial_.reset();
+    }
+    rim::PrefsStore& store = this->store();
     _currentLeveIndex = store.getInt(kLevelKey, 0);
     _bonusLevelIndex = store.getInt(kBonusKey, _bonusLevelStartIndex);
     loadCurrent();

@@ -413,6 +413,7 @@ bool Runtime::loadNow(const PendingLoad& load) {
     if (load.mode == LoadSceneMode::Single) {
         while (!scenes_.empty()) unloadScene(*scenes_.front());
         activeScene_ = nullptr;
+        time_.levelLoadTime_ = time_.time_;
     }
     Scene& s = *scene;
     s.loadMode_ = load.mode;

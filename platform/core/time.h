@@ -19,6 +19,8 @@ public:
     double unscaledTimeAsDouble() const { return unscaledTime_; }
     float fixedTime() const { return static_cast<float>(fixedTime_); }
     float realtimeSinceStartup() const { return static_cast<float>(unscaledTime_); }
+    // Game time since the last single-mode scene load (or since the runtime started).
+    float timeSinceLevelLoad() const { return static_cast<float>(time_ - levelLoadTime_); }
     int64_t frameCount() const { return frameCount_; }
     int64_t fixedStepCount() const { return fixedSteps_; }
     bool inFixedStep() const { return inFixedStep_; }
@@ -41,6 +43,7 @@ private:
     double time_ = 0;
     double unscaledTime_ = 0;
     double fixedTime_ = 0;
+    double levelLoadTime_ = 0;
     double accumulator_ = 0;
     int64_t frameCount_ = 0;
     int64_t fixedSteps_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/component.h"
 #include "platform/core/gui.h"
@@ -19,6 +20,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
+    // In place, reusing the text's storage: for texts rewritten every frame.
+    void assignText(std::string_view text) { text_.assign(text); }
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     int fontSize() const { return fontSize_; }

@@ -49,6 +49,16 @@ float inOutElastic(float t, float p) {
     return 0.5f * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * kTwoPi / p) + 1.0f;
 }
 
+// A triangle wave of kFlashLegs legs over 0..1: 0, 1, 0, 1, ... ending on 1.
+float flash(float t) {
+    if (t <= 0.0f) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
+    float legs = t * static_cast<float>(kFlashLegs);
+    float leg = std::floor(legs);
+    float within = legs - leg;
+    return (static_cast<int>(leg) & 1) ? 1.0f - within : within;
+}
+
 }  // namespace
 
 float evaluate(Ease curve, float t, float overshoot, float period) {
@@ -161,6 +171,14 @@ float evaluate(Ease curve, float t, float overshoot, float period) {
         }
         case Ease::Shake:
             return std::sin(t * kPi * 6.0f) * (1.0f - t);
+        case Ease::Flash:
+            return flash(t);
+        case Ease::InFlash:
+            return flash(t * t);
+        case Ease::OutFlash:
+            return flash(-t * (t - 2.0f));
+        case Ease::InOutFlash:
+            return flash(t < 0.5f ? 2.0f * t * t : -2.0f * t * t + 4.0f * t - 1.0f);
     }
     return t;
 }

@@ -23,12 +23,17 @@ enum class Ease : uint8_t {
     Spring,  // overshoots the end a few times and settles on it
     Punch,   // a quick kick towards the end that rings back to the start
     Shake,   // a few decaying swings either side of the start, ending on it
+    // Flashes: the value blinks between start and end kFlashLegs times, ending on the end;
+    // the in / out / in-out forms crowd the blinks towards the end, the start or both ends.
+    Flash, InFlash, OutFlash, InOutFlash,
 };
 // clang-format on
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // The usual back overshoot: about 10 percent past the end.
 inline constexpr float kDefaultOvershoot = 1.70158f;
+// Legs of a flash curve (start to end or back); odd, so that it ends on the end value.
+inline constexpr int kFlashLegs = 5;
 
 namespace ease {
 

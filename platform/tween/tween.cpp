@@ -23,6 +23,12 @@ bool TweenOptions<Self>::isActive() const {
 }
 
 template <class Self>
+int TweenOptions<Self>::uid() const {
+    Slot* s = slot();
+    return s ? s->uid : 0;
+}
+
+template <class Self>
 Self& TweenOptions<Self>::ease(Ease curve, float overshoot, float period) {
     if (Slot* s = slot()) {
         s->ease = curve;

@@ -28,6 +28,9 @@ public:
     // out its delay is active).
     bool isActive() const;
     explicit operator bool() const { return isActive(); }
+    // The number the service gave this tween at launch, unique for the runtime's life (never
+    // 0); Tweens::killUid finds the tween by it. 0 for an empty handle.
+    int uid() const;
 
     Self& ease(Ease curve, float overshoot = kDefaultOvershoot, float period = 0.0f);
     // `count` passes: 0 and 1 play once, kEndless (or any negative count) repeats for ever.

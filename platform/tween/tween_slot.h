@@ -84,6 +84,7 @@ struct Slot {
     Quat q0, q1;
     Quat frame;  // parent's world rotation, for world-axis adds to a local rotation
 
+    int uid = 0;  // given at launch, see Tween::uid
     int intId = 0;
     bool hasIntId = false;
     bool hasTextId = false;

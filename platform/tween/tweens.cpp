@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/core/component.h"
@@ -60,6 +61,8 @@ uint32_t Tweens::acquire() {
     Slot& s = at(index);
     s.inUse = true;
     s.createdFrame = runtime_.time().frameCount();
+    s.uid = nextUid_;
+    nextUid_ = nextUid_ == std::numeric_limits<int>::max() ? 1 : nextUid_ + 1;
     return index;
 }
 
@@ -284,6 +287,10 @@ int Tweens::kill(std::string_view id, bool complete) {
 }
 int Tweens::killTarget(const Object* target, bool complete) {
     return target ? killWhere(targetIs(target), complete) : 0;
+}
+bool Tweens::killUid(int uid, bool complete) {
+    if (uid == 0) return false;
+    return killWhere([uid](const Slot& s) { return s.uid == uid; }, complete) > 0;
 }
 int Tweens::killAll(bool complete) {
     return killWhere([](const Slot&) { return true; }, complete);

@@ -131,6 +131,8 @@ public:
     int kill(std::string_view id, bool complete = false);
     // Tweens whose target is `target`; a scene object also matches its components' tweens.
     int killTarget(const Object* target, bool complete = false);
+    // The tween (or sequence) with this unique number (Tween::uid); false when it has ended.
+    bool killUid(int uid, bool complete = false);
     int killAll(bool complete = false);
 
     // Whether an active tween (or a tween inside an active sequence) matches.
@@ -201,6 +203,7 @@ private:
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;  // launch order; sequenced and dead entries leave at compaction
     bool needsCompaction_ = false;
+    int nextUid_ = 1;
 
     template <class>
     friend class TweenOptions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/gui.h"
 #include "platform/ui/graphic.h"
@@ -19,6 +20,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
+    // In place, reusing the text's storage: for texts rewritten every frame.
+    void assignText(std::string_view text) { text_.assign(text); }
     // A font in content/ by name; empty for the default font.
     const std::string& font() const { return font_; }
     void setFont(std::string font) { font_ = std::move(font); }

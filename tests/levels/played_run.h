@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "level_content.h"
 #include "tests/app/app_test_support.h"
 
 namespace leveltest {
@@ -67,9 +68,11 @@ inline PlayedRun play(const apptest::TempDir& tmp, const std::string& args) {
     PlayedRun run;
     std::string data = apptest::quoted((tmp / "data").string());
     std::string trace = (tmp / "trace.jsonl").string();
-    run.result = apptest::run(apptest::rimrush("run --headless --autoplay --data-dir " + data +
-                                               " --trace " + apptest::quoted(trace) + " " + args),
-                              tmp);
+    run.result =
+        apptest::run(apptest::rimrush("run --headless --autoplay --data-dir " + data + " --trace " +
+                                          apptest::quoted(trace) + " " + args,
+                                      contentDir()),
+                     tmp);
 
     int display = 0;
     std::istringstream lines(apptest::readFile(trace));
@@ -110,7 +113,7 @@ inline PlayedRun play(const apptest::TempDir& tmp, const std::string& args) {
 
     apptest::TempDir listing;
     apptest::Result list =
-        apptest::run(apptest::rimrush("prefs --data-dir " + data + " list"), listing);
+        apptest::run(apptest::rimrush("prefs --data-dir " + data + " list", contentDir()), listing);
     std::istringstream rows(list.out);
     while (std::getline(rows, line)) {
         size_t a = line.find('\t'), b = line.find('\t', a + 1);

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "level_content.h"
 #include "played_run.h"
 
 namespace {
-
-constexpr int kLastRegular = 20;
 
 // Random finger movement mixed into the driver's steering makes it fail levels now and
 // then; whatever happens, what the game stores stays sound.
@@ -18,6 +17,7 @@ TEST(StoredValuesTest, StaySoundUnderRandomSwipes) {
     for (const auto& e : run.errors) ADD_FAILURE() << e;
     ASSERT_EQ(run.levels.size(), 20u) << run.result.out;
     EXPECT_GT(run.failures(), 0) << "no level was failed, so no retry was checked";
+    const int kLastRegular = leveltest::sequencerSettings().repeatableLevelEndIndex;
 
     int display = 0;
     for (const auto& s : run.sets) {

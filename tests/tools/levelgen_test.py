@@ -1,6 +1,7 @@
 """Faulty level descriptions are refused with their file, line and reason, and nothing is
 written. Each case runs the tool on a copy of the tree holding one small level."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -96,6 +97,58 @@ class LevelTool(unittest.TestCase):
         r = self.run_tool()
         self.assertEqual(r.returncode, 1)
         self.assertIn("'missing' has neither a description", r.stderr)
+
+    def start_scene(self, fields):
+        """A hand-written start scene whose sequencer sets `fields`."""
+        component = {"type": "LoadSceneController"}
+        if fields:
+            component["fields"] = fields
+        with open(os.path.join(self.tree, "content", "scenes", "start.json"), "w") as f:
+            f.write("// the start scene /* not a comment end */\n" + json.dumps(
+                {"objects": [{"id": "s", "name": "S", "components": [component]}]}))
+
+    def test_levels_the_sequencer_plays_in_another_role_are_warned_about(self):
+        bonus = GOOD + "bonus yes\n"
+        # (what, sequencer fields, [(name, description)] from build index 1, warned names)
+        cases = [
+            ("all in place", {"_repeatableLevelEndIndex": 2, "_bonusLevelStartIndex": 3},
+             [("a", GOOD), ("b", GOOD), ("x", bonus)], []),
+            ("regular level appended after the bonus levels",
+             {"_repeatableLevelEndIndex": 2, "_bonusLevelStartIndex": 3},
+             [("a", GOOD), ("b", GOOD), ("x", bonus), ("c", GOOD)],
+             ["'c' is a regular level at build index 4, in the bonus range (3 and later"]),
+            ("regular level inserted, fields left as they were",
+             {"_repeatableLevelEndIndex": 2, "_bonusLevelStartIndex": 3},
+             [("a", GOOD), ("b", GOOD), ("c", GOOD), ("x", bonus)],
+             ["'c' is a regular level at build index 3"]),
+            ("the defaults: level21 after level20", None,
+             [(f"l{i}", GOOD) for i in range(1, 22)] + [("x", bonus)],
+             ["'l21' is a regular level at build index 21, in the bonus range (21 and later"]),
+            ("a gap between the ranges",
+             {"_repeatableLevelEndIndex": 1, "_bonusLevelStartIndex": 3},
+             [("a", GOOD), ("b", GOOD), ("x", bonus)],
+             ["'b' at build index 2 lies between the last regular level (1"]),
+            ("a bonus level among the regular ones",
+             {"_repeatableLevelEndIndex": 2, "_bonusLevelStartIndex": 3},
+             [("a", bonus), ("b", GOOD), ("x", bonus)],
+             ["'a' says bonus yes but sits at build index 1"]),
+        ]
+        for what, fields, levels, warned in cases:
+            with self.subTest(what):
+                self.start_scene(fields)
+                for name, text in levels:
+                    self.write(name + ".lvl", text)
+                self.write("build.lvl", "start\n" + "".join(n + "\n" for n, _ in levels))
+                r = self.run_tool()
+                self.assertEqual(r.returncode, 0, r.stderr)
+                warnings = [l for l in r.stderr.splitlines() if l.startswith("warning: ")]
+                self.assertEqual(len(warnings), len(warned), r.stderr)
+                for w, words in zip(warnings, warned):
+                    self.assertIn(words, w)
+                    self.assertIn("docs/levels.md", w)
+                check = self.run_tool("--check")
+                self.assertEqual(check.returncode, 0, check.stderr)
+                self.assertEqual(len(check.stderr.splitlines()), len(warned), "warned there too")
 
 
 if __name__ == "__main__":

@@ -7,8 +7,13 @@
 
 namespace rim {
 
-BuildList BuildList::read(const ContentRoot& root, std::vector<SceneFileError>& errors) {
-    ContentPath p = root.resolve(kPath);
+BuildList BuildList::read(const ContentRoot& root, std::vector<SceneFileError>& errors,
+                          std::string_view path) {
+    ContentPath p = root.resolve(path);
+    if (!p.ok()) {
+        errors.emplace_back(std::string(path), "", p.error);
+        return {};
+    }
     std::error_code ec;
     if (!std::filesystem::exists(p.file, ec)) return {};
     std::string text, why;

@@ -19,10 +19,12 @@ public:
     BuildList() = default;
     explicit BuildList(std::vector<std::string> scenes) : scenes_(std::move(scenes)) {}
 
-    // Reads content/build.json. A missing file is an empty build. Faulty entries are
-    // reported and kept in place (as paths that will not load), so that the indices of
-    // the others stay as written.
-    static BuildList read(const ContentRoot& root, std::vector<SceneFileError>& errors);
+    // Reads content/build.json, or another build list of the content folder (`path`
+    // without .json). A missing file is an empty build. Faulty entries are reported and
+    // kept in place (as paths that will not load), so that the indices of the others stay
+    // as written.
+    static BuildList read(const ContentRoot& root, std::vector<SceneFileError>& errors,
+                          std::string_view path = kPath);
     static BuildList fromJson(const Json& doc, const ContentRoot& root, const std::string& file,
                               std::vector<SceneFileError>& errors);
 

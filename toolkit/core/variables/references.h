@@ -30,6 +30,14 @@ struct ReferenceOf {
             requireVariable().Value = value;
     }
 
+    // Absent: set to use a variable and given none. Blocks whose value is optional test
+    // this and do nothing, instead of failing as a missing reference.
+    bool isPresent() const { return useConstant || variable.get() != nullptr; }
+    void clear() {
+        useConstant = false;
+        variable = nullptr;
+    }
+
     void setConstant(const V& value) {
         useConstant = true;
         constantValue = value;

@@ -24,7 +24,8 @@ TEST(AiCarEngine, WaypointsAreTheActiveDescendantsDepthFirst) {
     g.w.create("Off1", {5, 0, 6}, &off);
     off.setActive(false);
     g.w.create("B", {0, 0, 20}, &path);
-    auto& e = g.car({0, 0.6f, 0}, 0, [&](G_Add_AiCar_Engine& c) { c.visualPath = &path.transform(); });
+    auto& e =
+        g.car({0, 0.6f, 0}, 0, [&](G_Add_AiCar_Engine& c) { c.visualPath = &path.transform(); });
     EXPECT_EQ(names(e.nodes), (std::vector<std::string>{"A", "A1", "B"}));
     EXPECT_EQ(e.rigidbody.get(), e.target->getComponent<rim::Rigidbody>());
 }
@@ -50,7 +51,8 @@ TEST(AiCarEngine, WaypointGapAdvancesAndWraps) {
         });
         std::vector<int> seen;
         for (int i = 0; i < 3; ++i) {
-            e.target->transform().setPosition(e.nodes[static_cast<size_t>(e.currentNode)]->position());
+            e.target->transform().setPosition(
+                e.nodes[static_cast<size_t>(e.currentNode)]->position());
             e.CheckWaypointDistance();
             seen.push_back(e.currentNode);
         }
@@ -63,8 +65,8 @@ TEST(AiCarEngine, SteersBySidewaysShareOfTheWaypointDirection) {
         rim::Vec3 waypoint;
         float angle;
     };
-    for (const Case& c : {Case{{0, 0.6f, 20}, 0}, Case{{20, 0.6f, 0}, 30}, Case{{-10, 0.6f, 10}, -21.2132f},
-                          Case{{0, 0.6f, 0}, 0}}) {
+    for (const Case& c : {Case{{0, 0.6f, 20}, 0}, Case{{20, 0.6f, 0}, 30},
+                          Case{{-10, 0.6f, 10}, -21.2132f}, Case{{0, 0.6f, 0}, 0}}) {
         AiWorld g;
         rim::Transform& path = g.path({c.waypoint});
         auto& e = g.car({0, 0.6f, 0}, 0, [&](G_Add_AiCar_Engine& k) { k.visualPath = &path; });

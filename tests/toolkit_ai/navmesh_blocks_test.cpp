@@ -123,10 +123,10 @@ TEST_F(NavBlocks, SettersCopyEachValueToTheAgent) {
         k.height.setConstant(1.2f);
         k.priority.setConstant(7);
     });
-    for (const char* op :
-         {"OnTriggerSetAgentSpeed", "OnTriggerSetAgentAngularSpeed", "OnTriggerSetAgentAcceleration",
-          "OnTriggerSetAgentStopingDistance", "OnTriggerSetAgentAvoidanceRadious",
-          "OnTriggerSetAgentAvoidanceHeight", "OnTriggerSetAgentAvoidancePriority"})
+    for (const char* op : {"OnTriggerSetAgentSpeed", "OnTriggerSetAgentAngularSpeed",
+                           "OnTriggerSetAgentAcceleration", "OnTriggerSetAgentStopingDistance",
+                           "OnTriggerSetAgentAvoidanceRadious", "OnTriggerSetAgentAvoidanceHeight",
+                           "OnTriggerSetAgentAvoidancePriority"})
         rim::invokeOperation(c, op, {});
     EXPECT_EQ(agent_->speed, 5);
     EXPECT_EQ(agent_->angularSpeed, 200);
@@ -174,8 +174,8 @@ TEST_F(NavBlocks, RandomSpawnLandsOnTheMeshOrStaysPut) {
         float radius;
         bool moves;
     };
-    for (const Case& c : {Case{{0, 0.5f, 0}, 3, true}, Case{{0, 30, 0}, 3, false},
-                          Case{{40, 0, 40}, 2, false}}) {
+    for (const Case& c :
+         {Case{{0, 0.5f, 0}, 3, true}, Case{{0, 30, 0}, 3, false}, Case{{40, 0, 40}, 2, false}}) {
         rim::SceneObject& o = w.create("Spawner", c.from);
         o.setActive(false);
         auto* s = o.addComponent<G_AddAgentRandomSpawn>();

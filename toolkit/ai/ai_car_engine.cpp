@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -147,7 +147,7 @@ void Engine::ApplyDrivingCar() {
     if (!torqueLogged_ || torque != loggedTorque_) {
         torqueLogged_ = true;
         loggedTorque_ = torque;
-        rim::Log::info("maxMotorTorque: " + rim::formatShortest(torque));
+        rim::Log::info("maxMotorTorque: " + rim::formatGeneral(torque));
     }
     wheelCol_Back_Left->motorTorque = torque;
     wheelCol_Back_Right->motorTorque = torque;
@@ -161,14 +161,17 @@ void Engine::ApplyBreakingCar() {
     wheelCol_Back_Right->brakeTorque = torque;
 }
 
-rim::Transform& Engine::waypoint() {
+rim::Transform* Engine::waypoint() {
+    if (nodes.empty()) return nullptr;
     // A rebuilt, shorter list starts again from its first waypoint.
     if (currentNode < 0 || currentNode >= static_cast<int>(nodes.size())) currentNode = 0;
-    return *rim::at(nodes, currentNode);
+    return nodes[static_cast<size_t>(currentNode)].require();
 }
 
 void Engine::ApplySteer() {
-    const rim::Vec3 r = target->transform().inverseTransformPoint(waypoint().position());
+    const rim::Transform* node = waypoint();
+    if (!node) return;
+    const rim::Vec3 r = target->transform().inverseTransformPoint(node->position());
     const float length = r.length();
     // A waypoint exactly at the car gives no direction: steer straight.
     const float angle = length > 0 ? (r.x / length) * maxSteerAngle : 0.0f;
@@ -176,7 +179,9 @@ void Engine::ApplySteer() {
 }
 
 void Engine::CheckWaypointDistance() {
-    const float d = rim::Vec3::distance(target->transform().position(), waypoint().position());
+    const rim::Transform* node = waypoint();
+    if (!node) return;
+    const float d = rim::Vec3::distance(target->transform().position(), node->position());
     if (d < nextNodeGap)
         currentNode = currentNode + 1 >= static_cast<int>(nodes.size()) ? 0 : currentNode + 1;
 }

@@ -71,7 +71,8 @@ public:
     int sensorCastsLastPass() const { return sensorCasts_; }
 
 private:
-    rim::Transform& waypoint();
+    // The waypoint steered to; null without waypoints.
+    rim::Transform* waypoint();
     bool sense(const rim::Ref<rim::Transform>& sensor, rim::RaycastHit& hit);
     void holdStill();
 

@@ -4,6 +4,7 @@
 
 #include "game/flow/game_services.h"
 #include "game/flow/single_instance.h"
+#include "game/flow/stored_values.h"
 #include "platform/core/prefs/prefs_store.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/runtime.h"
@@ -39,16 +40,26 @@ RIM_REGISTER(LoadSceneController, rim::Component, "LoadSceneController") {
 void LoadSceneController::awake() {
     publishLast(Instance, this);
     runtime().dontDestroyOnLoad(sceneObject());
-    readIndices();
     _totalSceneCountInBuildSetting = runtime().sceneCountInBuild();
+    readIndices();
     LoadInitialLevel();
 }
 
+// Stored indices outside the build are damage, and read as the first level (see
+// stored_values.h), so that a damaged store never leaves the start scene stuck.
+int LoadSceneController::storedLevelIndex() {
+    return stored::levelIndex(runtime(), runtime().sceneCountInBuild());
+}
+
+int LoadSceneController::storedBonusLevelIndex() {
+    return stored::bonusLevelIndex(runtime(), runtime().sceneCountInBuild(),
+                                   _bonusLevelStartIndex);
+}
+
 void LoadSceneController::readIndices() {
-    rim::PrefsStore& store = prefs(runtime());
-    _currentLeveIndex = store.getInt(kLevelKey, 0);
-    _currentDisplayIndex = store.getInt(kDisplayKey, 0);
-    _bonusLevelIndex = store.getInt(kBonusKey, _bonusLevelStartIndex);
+    _currentLeveIndex = storedLevelIndex();
+    _currentDisplayIndex = stored::displayIndex(runtime());
+    _bonusLevelIndex = storedBonusLevelIndex();
 }
 
 void LoadSceneController::resetBonusIndexIfOutOfBuild() {
@@ -75,18 +86,18 @@ void LoadSceneController::LoadInitialLevel() {
     if (rim::imod(_currentDisplayIndex, _bonusLevelLoadGap) == 0) {
         isBonusLevel = true;
         resetBonusIndexIfOutOfBuild();
-        _bonusLevelIndex = store.getInt(kBonusKey, _bonusLevelStartIndex);
+        _bonusLevelIndex = storedBonusLevelIndex();
     }
     loadCurrent();
 }
 
 void LoadSceneController::OnTrigger_StartCurrentLevel() {
-    _currentLeveIndex = prefs(runtime()).getInt(kLevelKey, 0);
+    _currentLeveIndex = storedLevelIndex();
     analytics(runtime()).levelStarted(std::to_string(_currentLeveIndex));
 }
 
 void LoadSceneController::OnTrigger_ReloadCurrentLevel() {
-    _currentLeveIndex = prefs(runtime()).getInt(kLevelKey, 0);
+    _currentLeveIndex = storedLevelIndex();
     analytics(runtime()).levelFinished(false, 0, std::to_string(_currentLeveIndex));
 }
 
@@ -115,9 +126,8 @@ void LoadSceneController::OnTrigger_LoadNextLevel() {
 }
 
 void LoadSceneController::LoadLevel() {
-    rim::PrefsStore& store = prefs(runtime());
-    _currentLeveIndex = store.getInt(kLevelKey, 0);
-    _bonusLevelIndex = store.getInt(kBonusKey, _bonusLevelStartIndex);
+    _currentLeveIndex = storedLevelIndex();
+    _bonusLevelIndex = storedBonusLevelIndex();
     loadCurrent();
 }
 

@@ -35,6 +35,8 @@ public:
 
 private:
     void readIndices();
+    int storedLevelIndex();
+    int storedBonusLevelIndex();
     void resetBonusIndexIfOutOfBuild();
     void loadCurrent();
 };

@@ -39,8 +39,7 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path, std::chrono::mill
 
 SqlitePrefsStore::~SqlitePrefsStore() {
     if (pendingWrites() == 0) return;
-    sqlite3_busy_timeout(file_.db.get(), kCloseWaitMs);
-    if (!flush())
+    if (!writePendingNow(std::chrono::milliseconds(kCloseWaitMs)))
         Log::error("prefs: " + std::to_string(pendingWrites()) +
                    " change(s) could not be written to " + path_.string() +
                    ": the file stayed locked by another program");
@@ -59,6 +58,20 @@ PrefsHealth SqlitePrefsStore::health() const {
 
 void SqlitePrefsStore::retryPendingWrites() {
     if (pendingWrites() > 0) flush();
+}
+
+bool SqlitePrefsStore::writePendingNow(std::chrono::milliseconds wait) {
+    if (pendingWrites() == 0) return true;
+    sqlite3_busy_timeout(file_.db.get(), static_cast<int>(wait.count()));
+    bool written = flush();
+    sqlite3_busy_timeout(file_.db.get(), lockWaitMs_);
+    return written;
+}
+
+void SqlitePrefsStore::abandonPendingWrites() {
+    pending_.clear();
+    pendingClear_ = false;
+    lockReported_ = false;
 }
 
 bool SqlitePrefsStore::failed(std::string_view what, std::string_view key) const {

@@ -35,6 +35,11 @@ public:
 
     PrefsHealth health() const override;
     void retryPendingWrites() override;
+    // Writes what was held back, waiting up to `wait` for the lock; false when it stays
+    // taken (the writes stay held back).
+    bool writePendingNow(std::chrono::milliseconds wait);
+    // Forgets what was held back (a caller that has told the user nothing was written).
+    void abandonPendingWrites();
 
 protected:
     std::optional<PrefsValue> load(std::string_view key) const override;

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/autoplay.h"
@@ -156,7 +156,8 @@ int runHeadless(const RunOptions& o) {
             // The first frame ran the chosen scene's load and wake.
             faults->stop();
             if (!startedOn(rt, start)) {
-                std::fprintf(stderr, "rimrush: --scene: %s did not load\n", startName(start).c_str());
+                std::fprintf(stderr, "rimrush: --scene: %s did not load\n",
+                             startName(start).c_str());
                 failed = true;
                 break;
             }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/scenes/content_json.h"
 #include "bench/timing_reporter.h"
+#include "platform/core/scenes/content_json.h"
 
 namespace {
 

@@ -27,8 +27,7 @@ RIM_REGISTER(LoadSceneController, rim::Component, "LoadSceneController") {
     t.field("_bonusLevelLoadGap", &LoadSceneController::_bonusLevelLoadGap);
     t.field("_currentLeveIndex", &LoadSceneController::_currentLeveIndex);
     t.field("_bonusLevelIndex", &LoadSceneController::_bonusLevelIndex);
-    t.field("_totalSceneCountInBuildSetting",
-            &LoadSceneController::_totalSceneCountInBuildSetting);
+    t.field("_totalSceneCountInBuildSetting", &LoadSceneController::_totalSceneCountInBuildSetting);
     t.hidden("isBonusLevel", &LoadSceneController::isBonusLevel);
     t.op("LoadInitialLevel", &LoadSceneController::LoadInitialLevel);
     t.op("OnTrigger_StartCurrentLevel", &LoadSceneController::OnTrigger_StartCurrentLevel);
@@ -52,8 +51,7 @@ int LoadSceneController::storedLevelIndex() {
 }
 
 int LoadSceneController::storedBonusLevelIndex() {
-    return stored::bonusLevelIndex(runtime(), runtime().sceneCountInBuild(),
-                                   _bonusLevelStartIndex);
+    return stored::bonusLevelIndex(runtime(), runtime().sceneCountInBuild(), _bonusLevelStartIndex);
 }
 
 void LoadSceneController::readIndices() {
@@ -121,7 +119,8 @@ void LoadSceneController::OnTrigger_LoadNextLevel() {
     }
     isBonusLevel = false;
     if (_currentLeveIndex <= _repeatableLevelEndIndex) ++_currentLeveIndex;
-    if (_currentLeveIndex > _repeatableLevelEndIndex) _currentLeveIndex = _repeatableLevelStartIndex;
+    if (_currentLeveIndex > _repeatableLevelEndIndex)
+        _currentLeveIndex = _repeatableLevelStartIndex;
     store.setInt(kLevelKey, _currentLeveIndex);
 }
 

@@ -97,8 +97,8 @@ Range<int32_t> bonusRange(int sceneCount, int32_t start) {
     int32_t hi = sceneCount > 1 ? sceneCount : std::numeric_limits<int32_t>::max() - 1;
     return {0, hi, start, start};
 }
-constexpr Range<int32_t> kSmashPowerRange{kMinSmashPower, kMaxSmashPower,
-                                          upgrade::kSeedSmashPower, kMaxSmashPower};
+constexpr Range<int32_t> kSmashPowerRange{kMinSmashPower, kMaxSmashPower, upgrade::kSeedSmashPower,
+                                          kMaxSmashPower};
 constexpr Range<int32_t> kSmashUpLevelRange{1, kMaxSmashUpLevel, 1, kMaxSmashUpLevel};
 constexpr Range<float> kMaximumWallRange{kMinMaximumWall, kMaxMaximumWall,
                                          upgrade::kSeedMaximumWall, kMaxMaximumWall};

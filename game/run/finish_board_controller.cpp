@@ -1,8 +1,8 @@
 #include "game/run/finish_board_controller.h"
 
 #include "game/flow/game_services.h"
-#include "game/flow/stored_values.h"
 #include "game/flow/single_instance.h"
+#include "game/flow/stored_values.h"
 #include "game/run/component_lookup.h"
 #include "game/run/finish_board.h"
 #include "game/run/finish_row.h"

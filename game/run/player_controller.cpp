@@ -1,9 +1,9 @@
 #include "game/run/player_controller.h"
 
-#include "game/flow/stored_values.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_services.h"
 #include "game/flow/single_instance.h"
+#include "game/flow/stored_values.h"
 #include "game/run/camera_smooth_follow.h"
 #include "game/run/run_roles.h"
 #include "game/run/run_services.h"

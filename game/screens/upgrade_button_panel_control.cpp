@@ -81,8 +81,8 @@ void UpgradeButtonPanelControl::UpdateButtons() {
     else if (showHand(*wallHandIndicator, 0.0f))
         delay = 0.25f;
 
-    smashLevel->setText("LVL " +
-                        std::to_string(stored::smashUpLevel(runtime(), upgrade::kSeedSmashUpLevel)));
+    smashLevel->setText(
+        "LVL " + std::to_string(stored::smashUpLevel(runtime(), upgrade::kSeedSmashUpLevel)));
     int32_t smashPrice = manager.NextSmashUpdateCost();
     NextSmashUpgradeAmount->setText(compactCash(smashPrice));
     if (money < static_cast<float>(smashPrice))

@@ -180,8 +180,8 @@ TEST_F(RunExitCode, ASoundRunSucceeds) {
 // A data folder that is a file: the run plays in memory and then says progress was lost.
 TEST_F(RunExitCode, ProgressThatCannotBeSavedFailsTheRun) {
     apptest::writeFile(tmp_ / "plain", "x");
-    apptest::Result r =
-        run("--max-seconds 1", "RIMRUSH_DATA_DIR=" + apptest::quoted((tmp_ / "plain").string()) + " ");
+    apptest::Result r = run("--max-seconds 1",
+                            "RIMRUSH_DATA_DIR=" + apptest::quoted((tmp_ / "plain").string()) + " ");
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_NE(r.err.find("progress could not be saved"), std::string::npos) << r.err;
     EXPECT_EQ(apptest::readFile(tmp_ / "plain"), "x");
@@ -191,7 +191,8 @@ TEST(CheckTool, FoldersPipesAndDevicesAreNotFiles) {
     apptest::TempDir tmp;
     fs::create_directory(tmp / "folder");
     ASSERT_EQ(mkfifo((tmp / "pipe").c_str(), 0600), 0);
-    for (std::string f : {(tmp / "folder").string(), (tmp / "pipe").string(), std::string("/dev/null")}) {
+    for (std::string f :
+         {(tmp / "folder").string(), (tmp / "pipe").string(), std::string("/dev/null")}) {
         apptest::Result r = apptest::run(apptest::rimrush("check " + apptest::quoted(f)), tmp);
         EXPECT_EQ(r.code, 1) << f;
         EXPECT_EQ(r.out, f + ": not a file\n");

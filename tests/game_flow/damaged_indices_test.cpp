@@ -24,14 +24,10 @@ struct DamagedIndex {
 };
 
 const DamagedIndex kCases[] = {
-    {"_currentLeveIndex", -5, 1, 1},
-    {"_currentLeveIndex", 25, 1, 1},
-    {"_currentLeveIndex", 999, 1, 1},
-    {"_currentLeveIndex", INT_MAX, 1, 1},
-    {"_currentLeveIndex", INT_MIN, 1, 1},
-    {"_bonusLevelIndex", -1, 5, 21},
-    {"_bonusLevelIndex", INT_MIN, 5, 21},
-    {"_bonusLevelIndex", INT_MAX, 6, 1},
+    {"_currentLeveIndex", -5, 1, 1},      {"_currentLeveIndex", 25, 1, 1},
+    {"_currentLeveIndex", 999, 1, 1},     {"_currentLeveIndex", INT_MAX, 1, 1},
+    {"_currentLeveIndex", INT_MIN, 1, 1}, {"_bonusLevelIndex", -1, 5, 21},
+    {"_bonusLevelIndex", INT_MIN, 5, 21}, {"_bonusLevelIndex", INT_MAX, 6, 1},
     {"_currentDisplayIndex", -7, -7, 1},
 };
 
@@ -66,13 +62,12 @@ TEST_P(DamagedIndices, StartALevelOfTheBuildWithAWarningAndPlayOn) {
     EXPECT_EQ(warnings, 1u) << w.log.joined();
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, DamagedIndices, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string v = std::to_string(info.param.value);
-                             for (char& ch : v)
-                                 if (ch == '-') ch = 'm';
-                             return std::string(info.param.key + 1) + "_" + v;
-                         });
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedIndices, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string v = std::to_string(info.param.value);
+    for (char& ch : v)
+        if (ch == '-') ch = 'm';
+    return std::string(info.param.key + 1) + "_" + v;
+});
 
 // The largest display number a store can hold is pulled back before it is counted up.
 TEST(DamagedIndicesEdge, TheLargestDisplayNumberDoesNotOverflowWhenALevelIsWon) {

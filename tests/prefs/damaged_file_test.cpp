@@ -38,7 +38,7 @@ std::string fullStoreValue(const std::string& key) {
 struct DamageCase {
     const char* name;
     std::function<void(const fs::path&)> make;
-    const char* reason;  // a fragment of the logged warning
+    const char* reason;     // a fragment of the logged warning
     bool salvages = false;  // rows of writeFullStore still read from it
 };
 

@@ -13,7 +13,8 @@ namespace {
 
 TEST(ContentJson, ADuplicateKeyDeepInALongArrayIsNamedByItsPointer) {
     std::string text = "{\"objects\": [";
-    for (int i = 0; i < 5000; ++i) text += std::string(i ? "," : "") + "{\"id\": " + std::to_string(i) + "}";
+    for (int i = 0; i < 5000; ++i)
+        text += std::string(i ? "," : "") + "{\"id\": " + std::to_string(i) + "}";
     text += ", {\"id\": 1, \"fields\": {\"a/b\": [0, {\"x\": 1, \"x\": 2}]}}]}";
     std::vector<SceneFileError> errors;
     EXPECT_FALSE(parseContentJson(text, "big.json", errors));
@@ -28,8 +29,7 @@ TEST(ContentJson, ParsedDocumentsKeepEveryValue) {
         R"({"a": [1, -2, 3.5, "t", true, null, {"b": []}], /* c */ "u": 18446744073709551615})",
         "f.json", errors);
     ASSERT_TRUE(doc) << (errors.empty() ? "" : errors[0].what());
-    EXPECT_EQ(doc->dump(),
-              R"({"a":[1,-2,3.5,"t",true,null,{"b":[]}],"u":18446744073709551615})");
+    EXPECT_EQ(doc->dump(), R"({"a":[1,-2,3.5,"t",true,null,{"b":[]}],"u":18446744073709551615})");
 }
 
 TEST(ContentJson, SyntaxFaultsAndHugeNumbersGiveTheirLine) {

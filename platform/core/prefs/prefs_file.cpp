@@ -249,14 +249,14 @@ PrefsFile openPrefsFile(const fs::path& path) {
                 path, "damaged (" + found.reason + ") and could not be moved aside: " + error);
         std::string damage = found.reason;
         found = openChecked(path, db, nullptr);
-        bool restored = found.verdict == Verdict::Ready && !salvaged.empty() &&
-                        restore(db, salvaged);
-        Log::warning("prefs: " + path.string() + " is damaged (" + damage +
-                     "); moved it to " + aside->string() +
-                     (restored ? " and started a new store with the " +
-                                     std::to_string(salvaged.size()) +
-                                     " value(s) that could still be read"
-                               : " and started an empty store"));
+        bool restored =
+            found.verdict == Verdict::Ready && !salvaged.empty() && restore(db, salvaged);
+        Log::warning("prefs: " + path.string() + " is damaged (" + damage + "); moved it to " +
+                     aside->string() +
+                     (restored
+                          ? " and started a new store with the " + std::to_string(salvaged.size()) +
+                                " value(s) that could still be read"
+                          : " and started an empty store"));
     }
     if (found.verdict != Verdict::Ready) return inMemory(path, found.reason);
     return {std::move(db), true, {}};

@@ -19,11 +19,15 @@ void PrefsNotice::onFrameEnd(rim::Runtime& rt) {
         health = store->health();
     }
     if (health.saving()) return;
+    // Short for the player; the log names the file and the cause.
+    const char* why = health.persistent ? "another program has the save file locked"
+                                        : "the save file cannot be used";
     rim::Vec2 screen = rim::Gui::screenSize(rt);
     rim::GuiStyle style;
-    style.alignment = rim::TextAnchor::UpperCenter;
+    style.alignment = rim::TextAnchor::MiddleCenter;
     style.textColor = rim::Color{1.0f, 0.85f, 0.2f, 1.0f};
-    rim::Gui::label({8, 8, screen.x - 16, 48}, kPrefix + health.problem, style);
+    // Over the road below the top bar, clear of the level's own texts.
+    rim::Gui::label({8, screen.y * 0.2f, screen.x - 16, 64}, std::string(kPrefix) + why, style);
 }
 
 }  // namespace app

@@ -222,7 +222,7 @@ protected:
 bool noticeShown(rim::Runtime& rt) {
     for (const rim::GuiLabel& l : rim::Gui::labels(rt))
         if (l.text.rfind(app::PrefsNotice::kPrefix, 0) == 0 &&
-            l.text.find("locked by another program") != std::string::npos)
+            l.text.find("another program has the save file locked") != std::string::npos)
             return true;
     return false;
 }

@@ -120,10 +120,12 @@ void PlayerController::Trigger_ScaleDown(float scaleDownRate) {
     wheelCurrentScale -= scaleDownRate;
     setWheelScales(wheelCurrentScale, true);
     moveBody(-wheel::bodyShift(scaleDownRate));
-    if (wheelCurrentScale < minWheelSize) {
-        rigidbody->setVelocity({});
-        GameManager::Instance->Execute_LevelFailedActions();
-    }
+    if (wheelCurrentScale < minWheelSize) failLevel();
+}
+
+void PlayerController::failLevel() {
+    rigidbody->setVelocity({});
+    GameManager::Instance->Execute_LevelFailedActions();
 }
 
 void PlayerController::Trigger_ScaleDown_Smash() {
@@ -141,7 +143,6 @@ void PlayerController::Trigger_ScaleDown_Smash() {
 
 void PlayerController::OnTrigger_DestroyedSmeshCar() {
     if (BeginSmash) return;
-    runOutSmashPower_ = prefs(runtime()).getInt("SmashPower");
     BeginSmash = true;
     carEndSpeed = rigidbody->velocity().z;
 }

@@ -63,7 +63,7 @@ void PlayerController::watchProgress(float dt) {
         return;
     }
     rim::Vec3 p = rigidbody->position();
-    StallWatch::Verdict verdict = stall_.tick(p.y, p.z, rigidbody->velocity().length(), dt);
+    StallWatch::Verdict verdict = stall_.tick(p, dt);
     if (verdict == StallWatch::Verdict::Driving) return;
 
     const char* why = "";

@@ -110,14 +110,6 @@ void PhysicsWorld::Impl::simulateWheels(float dt) {
                     groundBody = gr->physicsSlot().actor->rigid();
                     velocity -= fromBt(groundBody->getVelocityInLocalPoint(
                         toBt(st.hit.point) - groundBody->getCenterOfMassPosition()));
-                    // The tyre's pull acts on both: what stops their relative motion in one
-                    // step is set by the pair's reduced mass. Taking the car's share alone
-                    // would hurl a light body (a loose brick) off at many times the car's
-                    // speed, and the car after it.
-                    float groundMass = groundBody->getInvMass() > 0
-                                           ? 1.0f / static_cast<float>(groundBody->getInvMass())
-                                           : 0.0f;
-                    if (groundMass > 0) mass = mass * groundMass / (mass + groundMass);
                 }
 
         // Suspension: the travel grows as the hub leaves the ground, measured along the

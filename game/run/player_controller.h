@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game/run/stall_watch.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
-#include "game/run/stall_watch.h"
 
 namespace rim {
 class Rigidbody;

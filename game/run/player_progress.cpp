@@ -87,16 +87,15 @@ void PlayerController::watchProgress(float dt) {
     char where[128];
     std::snprintf(where, sizeof where, " at (%.2f, %.2f, %.2f) with wheels of %.2f: ", p.x, p.y,
                   p.z, wheelCurrentScale);
-    std::string text =
-        "Car stuck on " + (scene ? scene->name() : std::string("?")) + where + why;
+    std::string text = "Car stuck on " + (scene ? scene->name() : std::string("?")) + where + why;
     if (lastObstacleLayer_ < 0) {
         text += "; no obstacle touched";
     } else {
         char ago[48];
         std::snprintf(ago, sizeof ago, " (%.1f s before)",
                       time().timeAsDouble() - lastObstacleTime_);
-        text += std::string("; last obstacle touched: ") + obstacleKind(lastObstacleLayer_) +
-                " " + (lastObstacle_ ? lastObstacle_->name() : std::string("(destroyed)")) + ago;
+        text += std::string("; last obstacle touched: ") + obstacleKind(lastObstacleLayer_) + " " +
+                (lastObstacle_ ? lastObstacle_->name() : std::string("(destroyed)")) + ago;
     }
     rim::Log::warning(text + "; the level fails");
     stall_.reset();

@@ -53,15 +53,14 @@ TEST_P(StallWatchTest, TellsWhenTheCarIsDoneFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, StallWatchTest,
-    ::testing::Values(
-        WatchCase{"driving on", 20, 0, 0, Verdict::Driving, 0},
-        WatchCase{"crawling just fast enough", 0.55f, 0, 0, Verdict::Driving, 0},
-        WatchCase{"at rest", 0, 0, 0, Verdict::AtRest, 4.0f},
-        WatchCase{"creeping below 0.5 m per s", 0.3f, 0, 0, Verdict::AtRest, 4.0f},
-        WatchCase{"shaking against a wall", 0, 0.4f, 0, Verdict::AtRest, 4.0f},
-        WatchCase{"rocking back and forth", 0, 3, 0, Verdict::Lost, 20.0f},
-        WatchCase{"driving the wrong way", -10, 0, 0, Verdict::Lost, 20.0f},
-        WatchCase{"falling beside the road", 5, 0, 15, Verdict::Fallen, 0.68f}),
+    ::testing::Values(WatchCase{"driving on", 20, 0, 0, Verdict::Driving, 0},
+                      WatchCase{"crawling just fast enough", 0.55f, 0, 0, Verdict::Driving, 0},
+                      WatchCase{"at rest", 0, 0, 0, Verdict::AtRest, 4.0f},
+                      WatchCase{"creeping below 0.5 m per s", 0.3f, 0, 0, Verdict::AtRest, 4.0f},
+                      WatchCase{"shaking against a wall", 0, 0.4f, 0, Verdict::AtRest, 4.0f},
+                      WatchCase{"rocking back and forth", 0, 3, 0, Verdict::Lost, 20.0f},
+                      WatchCase{"driving the wrong way", -10, 0, 0, Verdict::Lost, 20.0f},
+                      WatchCase{"falling beside the road", 5, 0, 15, Verdict::Fallen, 0.68f}),
     [](const ::testing::TestParamInfo<WatchCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -120,8 +119,8 @@ TEST_F(StuckCarTest, WedgedAgainstBricksThatDidNotBreakTheLevelFails) {
     heap.addComponent<rim::BoxCollider>()->size = {16, 2, 2};
     track.start();
 
-    ASSERT_TRUE(runUntil(
-        [&] { return carPos().z > 50 && track.car.body->velocity().length() < 0.5f; }, 10))
+    ASSERT_TRUE(
+        runUntil([&] { return carPos().z > 50 && track.car.body->velocity().length() < 0.5f; }, 10))
         << "the car never came to rest against the heap: z " << carPos().z;
     // From here on it only shakes against the heap: 4 s after it last moved on by 2 units
     // (0.5 m/s for 4 s) the level fails, and not before it has slowed down.

@@ -121,8 +121,8 @@ struct Case {
 };
 
 // A few regular levels from the start, middle and end of the order, and two bonus levels.
-const Case kLevels[] = {{"level01", 1}, {"level10", 10}, {"level20", 20}, {"bonus01", 21},
-                        {"bonus05", 25}};
+const Case kLevels[] = {
+    {"level01", 1}, {"level10", 10}, {"level20", 20}, {"bonus01", 21}, {"bonus05", 25}};
 
 // From a fresh install to far past the largest starting wheels (level 36): the run-out's
 // forced speed grows with "SmashPower" without bound, and with few wall steps the stop

@@ -121,10 +121,12 @@ void PlayerController::Trigger_ScaleDown(float scaleDownRate) {
     wheelCurrentScale -= scaleDownRate;
     setWheelScales(wheelCurrentScale, true);
     moveBody(-wheel::bodyShift(scaleDownRate));
-    if (wheelCurrentScale < minWheelSize) {
-        rigidbody->setVelocity({});
-        GameManager::Instance->Execute_LevelFailedActions();
-    }
+    if (wheelCurrentScale < minWheelSize) failLevel();
+}
+
+void PlayerController::failLevel() {
+    rigidbody->setVelocity({});
+    GameManager::Instance->Execute_LevelFailedActions();
 }
 
 void PlayerController::Trigger_ScaleDown_Smash() {
@@ -142,7 +144,6 @@ void PlayerController::Trigger_ScaleDown_Smash() {
 
 void PlayerController::OnTrigger_DestroyedSmeshCar() {
     if (BeginSmash) return;
-    runOutSmashPower_ = stored::smashPower(runtime());
     BeginSmash = true;
     carEndSpeed = rigidbody->velocity().z;
 }

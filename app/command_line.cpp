@@ -82,6 +82,13 @@ CLI::Validator folder() {
         "DIR");
 }
 
+// A scene's name or index: never empty (that would quietly mean the first scene).
+CLI::Validator sceneName() {
+    return CLI::Validator(
+        [](std::string& s) -> std::string { return s.empty() ? "an empty scene name" : ""; },
+        "SCENE");
+}
+
 // Values that must be checked beyond what their C++ type says.
 void checkPrefsValue(const PrefsOptions& p) {
     if (p.action != "set") return;
@@ -121,7 +128,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     auto* play = root.add_subcommand("play", "Open the game in a window (the default)");
     play->add_option("--data-dir", cl.play.dataDir, "Folder for the player's saved data")
         ->check(folder());
-    play->add_option("--scene", cl.play.scene, "Scene to start: build-list name or index");
+    play->add_option("--scene", cl.play.scene, "Scene to start: build-list name or index")
+        ->check(sceneName());
     play->add_option("--width", cl.play.width, "Window width in pixels")->check(wholeIn(64, 16384));
     play->add_option("--height", cl.play.height, "Window height in pixels")
         ->check(wholeIn(64, 16384));
@@ -141,7 +149,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     run->add_flag("--headless", headless, "No window (the only mode of run; required)");
     run->add_option("--data-dir", cl.run.dataDir, "Folder for the player's saved data")
         ->check(folder());
-    run->add_option("--scene", cl.run.scene, "Scene to start: build-list name or index");
+    run->add_option("--scene", cl.run.scene, "Scene to start: build-list name or index")
+        ->check(sceneName());
     run->add_option("--levels", cl.run.levels, "Stop after N finished levels")
         ->check(wholeIn(1, 1000000));
     run->add_flag("--autoplay", cl.run.autoplay, "Let the built-in driver play");

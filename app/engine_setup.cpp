@@ -1,5 +1,6 @@
 #include "app/engine_setup.h"
 
+#include "app/prefs_notice.h"
 #include "app/project_settings.h"
 
 #include "platform/audio/audio_system.h"
@@ -50,6 +51,7 @@ bool installEngine(rim::Runtime& rt, const EngineConfig& config) {
     else
         rt.services().set<rim::PrefsStore>(
             std::make_shared<rim::SqlitePrefsStore>(data / "prefs.db"));
+    rt.addModule(std::make_shared<PrefsNotice>());
     if (config.seed) rt.random().seed(*config.seed);
 
     rim::installInput(rt);

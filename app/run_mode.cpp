@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/autoplay.h"
@@ -17,6 +19,8 @@
 #include "app/start_scene.h"
 #include "app/trace_writer.h"
 #include "platform/core/gui.h"
+#include "platform/core/log.h"
+#include "platform/core/prefs/sqlite_prefs_store.h"
 #include "platform/core/runtime.h"
 #include "platform/input/input.h"
 
@@ -46,6 +50,51 @@ void printStats(std::vector<float>& frameUs, double sim, double wall) {
         "frame_us_p99=%.1f peak_rss_mb=%.1f\n",
         frameUs.size(), sim, wall, wall > 0 ? sim / wall : 0.0,
         sum / static_cast<double>(frameUs.size()), static_cast<double>(frameUs[p]), peakRssMb());
+}
+
+// Counts the errors logged while the chosen scene loads: a scene that loads with faults
+// is not the scene asked for.
+class LoadFaults : public rim::LogObserver {
+public:
+    LoadFaults() { rim::Log::addObserver(this); }
+    ~LoadFaults() override { stop(); }
+    LoadFaults(const LoadFaults&) = delete;
+    LoadFaults& operator=(const LoadFaults&) = delete;
+    void onLog(rim::LogLevel level, std::string_view) override {
+        if (level == rim::LogLevel::Error) ++errors;
+    }
+    void stop() {
+        if (watching_) rim::Log::removeObserver(this);
+        watching_ = false;
+    }
+    int errors = 0;
+
+private:
+    bool watching_ = true;
+};
+
+bool startedOn(rim::Runtime& rt, const StartScene& start) {
+    const rim::Scene* scene = rt.activeScene();
+    if (!scene) return false;
+    if (start.file.empty()) return scene->buildIndex() == start.index;
+    return scene->buildIndex() < 0 &&
+           scene->name() == std::filesystem::path(start.file).filename().string();
+}
+
+std::string startName(const StartScene& start) {
+    return start.file.empty() ? "scene " + std::to_string(start.index) : start.file;
+}
+
+// Whether what the run changed reached the player's file; says why not.
+bool progressSaved(rim::Runtime& rt) {
+    rim::PrefsStore* store = rt.services().get<rim::PrefsStore>();
+    if (!store) return true;
+    if (auto* file = dynamic_cast<rim::SqlitePrefsStore*>(store))
+        file->writePendingNow(std::chrono::milliseconds(2000));
+    rim::PrefsHealth health = store->health();
+    if (health.saving()) return true;
+    std::fprintf(stderr, "rimrush: progress could not be saved: %s\n", health.problem.c_str());
+    return false;
 }
 
 }  // namespace
@@ -84,7 +133,9 @@ int runHeadless(const RunOptions& o) {
     rim::InputInjector& in = injectorOf(rt);
     in.setScreenSize(kScreenWidth, kScreenHeight);
     rim::Gui::setScreenSize(rt, {float(kScreenWidth), float(kScreenHeight)});
+    auto faults = std::make_unique<LoadFaults>();
     beginAt(rt, start, kFrame);
+    bool failed = false;
 
     Autoplay autoplay(o.seed.value_or(1));
     autoplay.setRandomSwipes(o.randomSwipes);
@@ -104,6 +155,22 @@ int runHeadless(const RunOptions& o) {
         auto t1 = std::chrono::steady_clock::now();
         if (o.stats) frameUs.push_back(std::chrono::duration<float, std::micro>(t1 - t0).count());
         reporter.afterFrame(rt);
+        if (faults) {
+            // The first frame ran the chosen scene's load and wake.
+            faults->stop();
+            if (!startedOn(rt, start)) {
+                std::fprintf(stderr, "rimrush: --scene: %s did not load\n",
+                             startName(start).c_str());
+                failed = true;
+                break;
+            }
+            if (faults->errors > 0) {
+                std::fprintf(stderr, "rimrush: --scene: %s loaded with %d fault(s)\n",
+                             startName(start).c_str(), faults->errors);
+                failed = true;
+            }
+            faults.reset();
+        }
 
         if (rt.quitRequested() || (script && script->quitRequested())) break;
         if (o.levels > 0 && reporter.finishedLevels() >= o.levels) break;
@@ -116,8 +183,14 @@ int runHeadless(const RunOptions& o) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (o.stats) printStats(frameUs, rt.time().timeAsDouble(), wall);
     std::fflush(stdout);
+    if (script && script->missedTaps() > 0) {
+        std::fprintf(stderr, "rimrush: --script: %d tap(s) found nothing to tap\n",
+                     script->missedTaps());
+        failed = true;
+    }
+    if (!progressSaved(rt)) failed = true;
     if (trace) trace->detach();
-    return 0;
+    return failed ? 1 : 0;
 }
 
 }  // namespace app

@@ -86,6 +86,7 @@ bool ScriptPlayer::busy(rim::Runtime& rt, float dt) {
         }
         tapWaited_ += dt;
         if (tapWaited_ < kTapPatience) return true;
+        ++missedTaps_;
         rim::Log::warning("script line " + std::to_string(tap_->line) + ": tap " + tap_->name +
                           ": nothing of that name showed on screen; skipped");
         tapPending_ = false;

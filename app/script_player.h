@@ -28,6 +28,8 @@ public:
     bool quitRequested() const { return quit_; }
     // Set by "autoplay on|off".
     bool autoplay() const { return autoplay_; }
+    // Taps given up on because their target never showed.
+    int missedTaps() const { return missedTaps_; }
 
 private:
     // True when this frame's input is spoken for.
@@ -44,6 +46,7 @@ private:
     bool autoplay_ = false;
     bool releaseTap_ = false;
     bool tapPending_ = false;  // waiting for the tap's target to show
+    int missedTaps_ = 0;
     double tapWaited_ = 0;
     const ScriptCommand* tap_ = nullptr;
     float tapX_ = 0, tapY_ = 0;

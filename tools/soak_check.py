@@ -25,6 +25,8 @@ SANITIZER = re.compile(
 LEVEL = re.compile(
     r"^level display=(\d+) scene=(\d+) result=(complete|failed) wheels=(\d+) cash=(\d+) "
     r"multiplier=([\d.]+) banked=(-?\d+) money=(-?\d+) seconds=([\d.]+)$")
+STUCK = re.compile(r"Car stuck on \S+ at ")
+TOTALS = re.compile(r"^soak: totals levels=(\d+) complete=(\d+) failed=(\d+) stuck=(\d+)$")
 STATS = re.compile(r"^stats frames=(\d+) sim_seconds=([\d.]+) .* peak_rss_mb=([\d.]+)$")
 
 
@@ -62,6 +64,8 @@ def check(args):
         problems.append(f"the program exited with {args.exit_code}")
 
     stderr = read_lines(args.stderr) or []
+    # Levels failed by the safety net for a car that could no longer reach the finish.
+    stuck = [l for l in stderr if STUCK.search(l)]
     reports = sanitizer_reports(stderr)
     for r in reports[:3]:
         problems.append("sanitizer report in stderr:\n" + r)
@@ -83,7 +87,11 @@ def check(args):
                            "complete": m[3] == "complete", "money": int(m[8])})
         elif line.startswith("stats "):
             stats = STATS.match(line)
-    if len(levels) != args.levels:
+    if len(levels) < args.levels:
+        # The run stopped at its game-time limit: the level being played never ended.
+        problems.append(f"a level never ended: {len(levels)} level lines printed, "
+                        f"{args.levels} expected")
+    elif len(levels) != args.levels:
         problems.append(f"{len(levels)} level lines printed, {args.levels} expected")
     for n, lv in enumerate(levels, 1):
         if lv["money"] < 0:
@@ -199,6 +207,8 @@ def check(args):
         "levels": len(levels),
         "complete": completes,
         "failed": len(levels) - completes,
+        "stuck": len(stuck),
+        "first stuck": stuck[0] if stuck else None,
         "last display": levels[-1]["display"] if levels else 0,
         "worst streak": worst,
         "min money": money_min if money_min != math.inf else None,
@@ -210,17 +220,39 @@ def check(args):
     return problems, summary
 
 
+def total(paths):
+    """Adds up the totals lines of several seeds' summaries."""
+    sums, found = [0, 0, 0, 0], 0
+    for path in paths:
+        for line in read_lines(path) or []:
+            m = TOTALS.match(line)
+            if m:
+                found += 1
+                sums = [a + int(b) for a, b in zip(sums, m.groups())]
+    print(f"soak: {found} run(s), {sums[0]} levels ({sums[1]} complete, {sums[2]} failed, "
+          f"{sums[3]} of them by the safety net for a stuck car)")
+    return 0 if found == len(paths) else 1
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("--levels", type=int, required=True, help="levels the run was asked for")
-    p.add_argument("--exit-code", type=int, required=True)
+    p.add_argument("--total", nargs="+", metavar="SUMMARY",
+                   help="only add up the totals lines of these summaries of earlier checks")
+    p.add_argument("--levels", type=int, help="levels the run was asked for")
+    p.add_argument("--exit-code", type=int)
     p.add_argument("--wall", type=float, default=None, help="wall seconds of the run")
-    p.add_argument("--stdout", required=True)
-    p.add_argument("--stderr", required=True)
-    p.add_argument("--trace", required=True)
-    p.add_argument("--prefs", required=True, help="output of `rimrush prefs list`")
-    p.add_argument("--build-list", required=True)
+    p.add_argument("--stdout")
+    p.add_argument("--stderr")
+    p.add_argument("--trace")
+    p.add_argument("--prefs", help="output of `rimrush prefs list`")
+    p.add_argument("--build-list")
     args = p.parse_args()
+    if args.total:
+        return total(args.total)
+    missing = [name for name in ("levels", "exit_code", "stdout", "stderr", "trace", "prefs",
+                                 "build_list") if getattr(args, name) is None]
+    if missing:
+        p.error("missing " + ", ".join("--" + m.replace("_", "-") for m in missing))
 
     problems, s = check(args)
 
@@ -233,7 +265,12 @@ def main():
         n, lv = s["worst streak"]
         print(f"soak: longest run of failures: {n} (scene {lv['scene']} at display "
               f"{lv['display']})")
+    print(f"soak: {s['stuck']} level(s) failed by the safety net for a stuck car")
+    if s["first stuck"]:
+        print(f"soak: first: {s['first stuck'].strip()}")
     print(f"soak: money min {num(s['min money'], '.1f')}, max {num(s['max money'], '.1f')}")
+    print(f"soak: totals levels={s['levels']} complete={s['complete']} failed={s['failed']} "
+          f"stuck={s['stuck']}")
     print(f"soak: {num(s['game seconds'], '.0f')} s game time in {num(s['wall seconds'], '.1f')} s "
           f"wall, peak RSS {num(s['peak rss mb'], '.0f')} MB")
     if problems:

@@ -7,6 +7,7 @@
 #include "game/flow/single_instance.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs/memory_prefs_store.h"
+#include "game/flow/stored_values.h"
 #include "platform/core/prefs/prefs_store.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/runtime.h"
@@ -67,11 +68,21 @@ void LoadSceneController::beginLevelUnderTest(int scene) {
     trialDisplay_ = at->display;
 }
 
+// Stored indices outside the build are damage, and read as the first level (see
+// stored_values.h), so that a damaged store never leaves the start scene stuck.
+int LoadSceneController::storedLevelIndex() {
+    return stored::levelIndex(runtime(), store(), runtime().sceneCountInBuild());
+}
+
+int LoadSceneController::storedBonusLevelIndex() {
+    return stored::bonusLevelIndex(runtime(), store(), runtime().sceneCountInBuild(),
+                                   _bonusLevelStartIndex);
+}
+
 void LoadSceneController::readIndices() {
-    rim::PrefsStore& s = store();
-    _currentLeveIndex = s.getInt(kLevelKey, 0);
-    _currentDisplayIndex = s.getInt(kDisplayKey, 0);
-    _bonusLevelIndex = s.getInt(kBonusKey, _bonusLevelStartIndex);
+    _currentLeveIndex = storedLevelIndex();
+    _currentDisplayIndex = stored::displayIndex(runtime(), store());
+    _bonusLevelIndex = storedBonusLevelIndex();
 }
 
 void LoadSceneController::resetBonusIndexIfOutOfBuild() {
@@ -98,18 +109,18 @@ void LoadSceneController::LoadInitialLevel() {
     if (rim::imod(_currentDisplayIndex, _bonusLevelLoadGap) == 0) {
         isBonusLevel = true;
         resetBonusIndexIfOutOfBuild();
-        _bonusLevelIndex = store.getInt(kBonusKey, _bonusLevelStartIndex);
+        _bonusLevelIndex = storedBonusLevelIndex();
     }
     loadCurrent();
 }
 
 void LoadSceneController::OnTrigger_StartCurrentLevel() {
-    _currentLeveIndex = store().getInt(kLevelKey, 0);
+    _currentLeveIndex = storedLevelIndex();
     analytics(runtime()).levelStarted(std::to_string(_currentLeveIndex));
 }
 
 void LoadSceneController::OnTrigger_ReloadCurrentLevel() {
-    _currentLeveIndex = store().getInt(kLevelKey, 0);
+    _currentLeveIndex = storedLevelIndex();
     analytics(runtime()).levelFinished(false, 0, std::to_string(_currentLeveIndex));
 }
 
@@ -147,9 +158,8 @@ void LoadSceneController::LoadLevel() {
             kept.setInt(key, trial_->getInt(key, 0));
         trial_.reset();
     }
-    rim::PrefsStore& store = this->store();
-    _currentLeveIndex = store.getInt(kLevelKey, 0);
-    _bonusLevelIndex = store.getInt(kBonusKey, _bonusLevelStartIndex);
+    _currentLeveIndex = storedLevelIndex();
+    _bonusLevelIndex = storedBonusLevelIndex();
     loadCurrent();
 }
 

@@ -54,6 +54,8 @@ private:
     rim::PrefsStore& store();
     void beginLevelUnderTest(int scene);
     void readIndices();
+    int storedLevelIndex();
+    int storedBonusLevelIndex();
     void resetBonusIndexIfOutOfBuild();
     void loadCurrent();
 

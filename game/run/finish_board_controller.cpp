@@ -2,6 +2,7 @@
 
 #include "game/flow/game_services.h"
 #include "game/flow/single_instance.h"
+#include "game/flow/stored_values.h"
 #include "game/run/component_lookup.h"
 #include "game/run/finish_board.h"
 #include "game/run/finish_row.h"
@@ -49,7 +50,7 @@ void FinishBoardController::spawnFinishing(bool deleteAll) {
     finish_row::MultiplierCursor cursor;
     assignedXdistance = cursor.assignedXdistance;
 
-    float wall = prefs(rt).getFloat("MaximumWall", finish_row::kAbsentMaximumWall);
+    float wall = stored::maximumWall(rt, finish_row::kAbsentMaximumWall);
     baordAmount = finish_row::boardCount(wall, xDistance);
 
     for (int i = 0; i < baordAmount; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "platform/core/format.h"
@@ -11,9 +12,14 @@ namespace game::finish_row {
 inline constexpr float kAbsentMaximumWall = 3.2f;
 inline constexpr int kExtraBoards = 20;
 
-// Whole multiplier steps in the maximum wall.
+// Whole multiplier steps in the maximum wall, held within a billion either way so that
+// the counts below cannot overflow (the stored wall is checked long before that).
 inline int wallSteps(float maximumWall, float xDistance) {
-    return static_cast<int>(maximumWall / xDistance);
+    float steps = maximumWall / xDistance;
+    if (std::isnan(steps)) return 0;
+    if (steps >= 1e9f) return 1'000'000'000;
+    if (steps <= -1e9f) return -1'000'000'000;
+    return static_cast<int>(steps);
 }
 
 inline int boardCount(float maximumWall, float xDistance) {

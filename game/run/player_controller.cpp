@@ -3,6 +3,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_services.h"
 #include "game/flow/single_instance.h"
+#include "game/flow/stored_values.h"
 #include "game/run/camera_smooth_follow.h"
 #include "game/run/run_roles.h"
 #include "game/run/run_services.h"
@@ -86,7 +87,7 @@ void PlayerController::moveBody(float localZ) {
 }
 
 void PlayerController::UpgradeWheelScale() {
-    int level = prefs(runtime()).getInt("SmashUpLevel");
+    int level = stored::smashUpLevel(runtime());
     float s = wheel::startingScale(level, maxWheelSize);
     wheelCurrentScale = s;
     carVisualBody->setLocalPosition({0, 0, wheel::bodyLocalZ(s)});
@@ -120,14 +121,16 @@ void PlayerController::Trigger_ScaleDown(float scaleDownRate) {
     wheelCurrentScale -= scaleDownRate;
     setWheelScales(wheelCurrentScale, true);
     moveBody(-wheel::bodyShift(scaleDownRate));
-    if (wheelCurrentScale < minWheelSize) {
-        rigidbody->setVelocity({});
-        GameManager::Instance->Execute_LevelFailedActions();
-    }
+    if (wheelCurrentScale < minWheelSize) failLevel();
+}
+
+void PlayerController::failLevel() {
+    rigidbody->setVelocity({});
+    GameManager::Instance->Execute_LevelFailedActions();
 }
 
 void PlayerController::Trigger_ScaleDown_Smash() {
-    int power = prefs(runtime()).getInt("SmashPower");
+    int power = stored::smashPower(runtime());
     if (wheel::smashStops(wheelCurrentScale, minWheelSize)) {
         rigidbody->setVelocity({});
         return;
@@ -141,7 +144,6 @@ void PlayerController::Trigger_ScaleDown_Smash() {
 
 void PlayerController::OnTrigger_DestroyedSmeshCar() {
     if (BeginSmash) return;
-    runOutSmashPower_ = prefs(runtime()).getInt("SmashPower");
     BeginSmash = true;
     carEndSpeed = rigidbody->velocity().z;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/run/stall_watch.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -66,6 +67,7 @@ public:
     void onEnable() override;
     void fixedUpdate() override;
     void onTriggerEnter(rim::Collider& other) override;
+    void onCollisionEnter(const rim::Collision& collision) override;
 
 private:
     void createEffectPool();
@@ -73,10 +75,17 @@ private:
     void moveBody(float localZ);
     void yaw(float degrees);
     void collect(PlayerCollective& collective);
+    // Running out of wheel size and a car stuck on the track end the level the same way.
+    void failLevel();
+    void watchProgress(float dt);
+    float runOutSpeedAllowed(float wanted, float dt);
+    void touched(rim::SceneObject& obstacle);
 
-    // "SmashPower" as it stood when the run-out began: the run-out reads it every tick,
-    // and it only changes through a purchase on the start screen.
-    int runOutSmashPower_ = 0;
+    StallWatch stall_;
+    // The last obstacle the car met, named in the warning when it gets stuck.
+    rim::Ref<rim::SceneObject> lastObstacle_;
+    int lastObstacleLayer_ = -1;
+    double lastObstacleTime_ = 0;
 };
 
 }  // namespace game

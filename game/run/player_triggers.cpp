@@ -24,7 +24,11 @@ namespace game {
 void PlayerController::onTriggerEnter(rim::Collider& other) {
     rim::SceneObject& hit = other.sceneObject();
     rim::Runtime& rt = runtime();
-    switch (hit.layer()) {
+    int layer = hit.layer();
+    if (layer == layers::kSpeedBreaker || layer == layers::kParkedCar ||
+        layer == layers::kBrickWall || layer == layers::kMiddleBlock)
+        touched(hit);
+    switch (layer) {
         case layers::kSpeedBreaker:
             haptic(rt, rim::HapticPattern::LightImpact);
             Trigger_ScaleDown(requireComponent<SpeedBreaker>(hit).scaleDownValue());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game::wheel {
 
 // The arithmetic of the player car's wheel size, kept apart from the component so that
@@ -15,7 +17,7 @@ inline constexpr float kBodyShiftDivisor = 1.15f;
 // Starting size from the smash upgrade level: 0.85 at level 1, 0.05 more per level,
 // capped 2.25 below the largest size.
 inline float startingScale(int smashUpLevel, float maxWheelSize) {
-    float s = static_cast<float>(smashUpLevel - 1) * 0.05f + 0.85f;
+    float s = static_cast<float>(int64_t{smashUpLevel} - 1) * 0.05f + 0.85f;
     if (s >= maxWheelSize - 2.25f) s = maxWheelSize - 2.25f;
     return s;
 }

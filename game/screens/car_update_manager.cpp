@@ -1,6 +1,7 @@
 #include "game/screens/car_update_manager.h"
 
 #include "game/flow/game_services.h"
+#include "game/flow/stored_values.h"
 #include "game/run/finish_board_controller.h"
 #include "game/run/player_controller.h"
 #include "game/run/run_services.h"
@@ -39,8 +40,8 @@ void CarUpdateManager::ValueAssign() {
         store.setInt("SmashPower", smashPower);
         store.setFloat("MaximumWall", maximumWall);
     }
-    smashPower = store.getInt("SmashPower");
-    maximumWall = store.getFloat("MaximumWall");
+    smashPower = stored::smashPower(runtime());
+    maximumWall = stored::maximumWall(runtime());
 }
 
 int32_t CarUpdateManager::NextSmashUpdateCost() const {
@@ -55,7 +56,8 @@ bool CarUpdateManager::pay(int32_t price) {
     rim::Runtime& rt = runtime();
     rim::PrefsStore& store = prefs(rt);
     float money = store.getFloat("Money");
-    if (money < static_cast<float>(price)) return false;
+    // Never a price that pays out, and a cash value that is no number buys nothing.
+    if (price <= 0 || !(money >= static_cast<float>(price))) return false;
     haptic(rt, rim::HapticPattern::Success);
     if (!store.setFloat("Money", money - static_cast<float>(price))) return false;
     if (DisplayMoney* display = DisplayMoney::Instance.get()) display->UpdateMoney();
@@ -63,6 +65,7 @@ bool CarUpdateManager::pay(int32_t price) {
 }
 
 bool CarUpdateManager::UpdateSmash() {
+    if (smashPower > stored::kMaxSmashPower - upgrade::kSmashPowerStep) return false;
     if (!pay(NextSmashUpdateCost())) return false;
     rim::PrefsStore& store = prefs(runtime());
     smashPower = upgrade::wrapAdd(smashPower, upgrade::kSmashPowerStep);
@@ -75,6 +78,7 @@ bool CarUpdateManager::UpdateSmash() {
 }
 
 bool CarUpdateManager::UpdateMaxWall() {
+    if (maximumWall + upgrade::kMaximumWallStep > stored::kMaxMaximumWall) return false;
     if (!pay(NextWallUpdateCost())) return false;
     maximumWall += upgrade::kMaximumWallStep;
     prefs(runtime()).setFloat("MaximumWall", maximumWall);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/game_services.h"
+#include "game/flow/stored_values.h"
 #include "game/run/finish_board_controller.h"
 #include "game/run/run_services.h"
 #include "game/screens/car_update_manager.h"
@@ -71,7 +72,7 @@ void UpgradeButtonPanelControl::UpdateButtons() {
     float money = store.getFloat("Money");
 
     maxwallAmountText->setText(
-        "X" + rim::formatF1(store.getFloat("MaximumWall", upgrade::kSeedMaximumWall)));
+        "X" + rim::formatF1(stored::maximumWall(runtime(), upgrade::kSeedMaximumWall)));
     int32_t wallPrice = manager.NextWallUpdateCost();
     maxWallUpgradeAmount->setText(compactCash(wallPrice));
     float delay = 0.0f;
@@ -80,8 +81,8 @@ void UpgradeButtonPanelControl::UpdateButtons() {
     else if (showHand(*wallHandIndicator, 0.0f))
         delay = 0.25f;
 
-    smashLevel->setText("LVL " +
-                        std::to_string(store.getInt("SmashUpLevel", upgrade::kSeedSmashUpLevel)));
+    smashLevel->setText(
+        "LVL " + std::to_string(stored::smashUpLevel(runtime(), upgrade::kSeedSmashUpLevel)));
     int32_t smashPrice = manager.NextSmashUpdateCost();
     NextSmashUpgradeAmount->setText(compactCash(smashPrice));
     if (money < static_cast<float>(smashPrice))

@@ -83,7 +83,9 @@ TEST_F(HeadlessRun, TapsFindButtonsByTheirLabelAndGiveUpOnWhatNeverShows) {
         apptest::run(apptest::rimrush("run --headless --data-dir " + data() + " --script " +
                                       path("drive.txt") + " --trace " + path("trace.jsonl")),
                      tmp_);
-    ASSERT_EQ(r.code, 0) << r.err;
+    // The run went on, but a tap that found nothing fails it.
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("1 tap(s) found nothing to tap"), std::string::npos) << r.err;
     int64_t skippedAt = -1, startedAt = -1;
     for (const auto& l : readTrace(tmp_ / "trace.jsonl")) {
         if (l["event"] == "log" &&

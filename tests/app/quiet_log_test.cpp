@@ -23,7 +23,7 @@ TEST(QuietLog, StderrShowsWarningsAndTheTraceKeepsEveryLine) {
                              apptest::quoted((tmp / "data").string()) + " --trace " +
                              apptest::quoted(trace) + (verbose ? " --verbose" : "")),
             tmp);
-        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_EQ(r.code, 1) << r.err;  // the missed tap makes the run exit 1
         int infoInTrace = 0;
         bool hit = false;
         std::istringstream in(apptest::readFile(trace));
@@ -39,10 +39,11 @@ TEST(QuietLog, StderrShowsWarningsAndTheTraceKeepsEveryLine) {
         EXPECT_NE(r.err.find("warning: script line 1: tap NoSuchButton"), std::string::npos)
             << r.err;
         if (!verbose) {
-            // Every stderr line is a warning or an error.
+            // Every stderr line is a warning, an error or the program's own verdict.
             std::istringstream err(r.err);
             while (std::getline(err, line))
-                EXPECT_TRUE(line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0)
+                EXPECT_TRUE(line.rfind("warning: ", 0) == 0 || line.rfind("error: ", 0) == 0 ||
+                            line.rfind("rimrush: ", 0) == 0)
                     << line;
         }
         EXPECT_GT(infoInTrace, 0);

@@ -32,11 +32,11 @@ protected:
 
 TEST_F(PrefsCommand, ValuesRoundTripThroughSetGetListDeleteAndClear) {
     EXPECT_EQ(prefs("set", "Money", "float", "1234.5").code, 0);
-    EXPECT_EQ(prefs("set", "SmashPower", "int", "-2147483648").code, 0);
+    EXPECT_EQ(prefs("set", "Score", "int", "-2147483648").code, 0);
     EXPECT_EQ(prefs("set", "Name", "text", "Rim Rusher \"1\"").code, 0);
 
     EXPECT_EQ(prefs("get", "Money").out, "1234.5\n");
-    EXPECT_EQ(prefs("get", "SmashPower").out, "-2147483648\n");
+    EXPECT_EQ(prefs("get", "Score").out, "-2147483648\n");
     EXPECT_EQ(prefs("get", "Name").out, "Rim Rusher \"1\"\n");
 
     Output list = prefs("list");
@@ -44,7 +44,7 @@ TEST_F(PrefsCommand, ValuesRoundTripThroughSetGetListDeleteAndClear) {
     EXPECT_EQ(list.out,
               "Money\tfloat\t1234.5\n"
               "Name\ttext\tRim Rusher \"1\"\n"
-              "SmashPower\tint\t-2147483648\n");
+              "Score\tint\t-2147483648\n");
 
     // A key keeps one type: storing an int replaces the float.
     EXPECT_EQ(prefs("set", "Money", "int", "7").code, 0);

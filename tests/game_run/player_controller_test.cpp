@@ -408,5 +408,21 @@ TEST_F(PlayerCarTest, RunOutStartsOnceWithTheSpeedAtTheFirstSmash) {
     EXPECT_FLOAT_EQ(p().carEndSpeed, 22.0f);
 }
 
+// The run-out's forced speed reads the stored smash power on every tick, not once.
+TEST_F(PlayerCarTest, RunOutSpeedFollowsTheStoredSmashPowerEveryTick) {
+    build(36, 8);  // wheels of 2.6: the run-out drives the car on
+    car.body->setVelocity({0, 0, 20});
+    p().OnTrigger_DestroyedSmeshCar();
+    float reducer = 2.5f;
+    for (int power : {8, 148, 44}) {
+        world.prefs.setInt("SmashPower", power);
+        p().lastHitPosition = {0, 0, -100};  // still moving: the level does not complete
+        world.ticks(1);
+        reducer += 0.02f * 1.25f;
+        EXPECT_NEAR(car.body->velocity().z, 20.0f + static_cast<float>(power) / reducer, 1e-3f)
+            << "SmashPower " << power;
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -30,10 +30,16 @@ std::string garbage(size_t size) {
     return bytes;
 }
 
+std::string fullStoreValue(const std::string& key) {
+    int i = std::stoi(key.substr(3));
+    return std::string(200, char('a' + i % 26));
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const fs::path&)> make;
-    const char* reason;  // a fragment of the logged warning
+    const char* reason;     // a fragment of the logged warning
+    bool salvages = false;  // rows of writeFullStore still read from it
 };
 
 const DamageCase kDamage[] = {
@@ -54,7 +60,7 @@ const DamageCase kDamage[] = {
          for (size_t i = 4096 * 3; i < 4096 * 4; ++i) bytes[i] = '\x55';
          writeBytes(f, bytes);
      },
-     "integrity check failed"},
+     "integrity check failed", true},
     {"HeaderOnly",
      [](const fs::path& f) {
          writeFullStore(f);
@@ -105,7 +111,7 @@ std::vector<fs::path> asideFiles(const fs::path& folder) {
     return found;
 }
 
-TEST_P(DamagedPrefsFileTest, IsMovedAsideUntouchedAndAnEmptyStoreStarts) {
+TEST_P(DamagedPrefsFileTest, IsMovedAsideUntouchedAndANewStoreStartsWithWhatStillReads) {
     GetParam().make(file);
     const std::string original = readBytes(file);
     {
@@ -116,7 +122,15 @@ TEST_P(DamagedPrefsFileTest, IsMovedAsideUntouchedAndAnEmptyStoreStarts) {
         EXPECT_TRUE(log.contains(file.string())) << log.joined();
         EXPECT_TRUE(log.contains(GetParam().reason)) << log.joined();
         EXPECT_TRUE(store.persistent());
-        EXPECT_TRUE(store.keys().empty());
+        std::vector<PrefsEntry> kept = store.keys();
+        if (GetParam().salvages) {
+            EXPECT_GT(kept.size(), 250u) << log.joined();
+            EXPECT_LT(kept.size(), 300u) << log.joined();
+            for (const PrefsEntry& e : kept) EXPECT_EQ(e.valueText, fullStoreValue(e.key));
+            EXPECT_TRUE(log.contains("could still be read")) << log.joined();
+        } else {
+            EXPECT_TRUE(kept.empty());
+        }
         store.setInt("Money", 1);
 
         auto aside = asideFiles(dir.path());

@@ -12,6 +12,7 @@ sqlite3_vfs watchingVfs;
 sqlite3_io_methods watchingMethods;
 int changesLeft = 0;
 int syncs = 0;
+int sleeps = 0;
 
 void beforeChange() {
     if (changesLeft > 0 && --changesLeft == 0) raise(SIGKILL);
@@ -94,6 +95,12 @@ int kOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
     return rc;
 }
 
+// SQLite sleeps only while it waits for another connection's lock.
+int kSleep(sqlite3_vfs*, int microseconds) {
+    ++sleeps;
+    return realVfs->xSleep(realVfs, microseconds);
+}
+
 int kDelete(sqlite3_vfs*, const char* name, int syncDir) {
     beforeChange();
     return realVfs->xDelete(realVfs, name, syncDir);
@@ -106,12 +113,14 @@ namespace watching_vfs {
 void install(int killAtChange) {
     changesLeft = killAtChange;
     syncs = 0;
+    sleeps = 0;
     realVfs = sqlite3_vfs_find(nullptr);
     watchingVfs = *realVfs;
     watchingVfs.zName = "watching";
     watchingVfs.szOsFile = static_cast<int>(sizeof(WatchedFile)) + realVfs->szOsFile;
     watchingVfs.xOpen = kOpen;
     watchingVfs.xDelete = kDelete;
+    watchingVfs.xSleep = kSleep;
     std::memset(&watchingMethods, 0, sizeof watchingMethods);
     watchingMethods = {3,
                        kClose,
@@ -142,6 +151,10 @@ void uninstall() {
 
 int syncCount() {
     return syncs;
+}
+
+int sleepCount() {
+    return sleeps;
 }
 
 }  // namespace watching_vfs

@@ -13,5 +13,7 @@ void uninstall();
 
 // Syncs asked for since install().
 int syncCount();
+// Waits for another connection's lock since install() (SQLite sleeps between its tries).
+int sleepCount();
 
 }  // namespace watching_vfs

@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/core/prefs/damaged_file.h"
+#include "platform/core/prefs/prefs_row.h"
 #include "platform/core/prefs/prefs_schema.h"
 
 namespace rim {
@@ -19,8 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long to wait for another process (the command-line tool, say) to finish a write.
-constexpr int kBusyTimeoutMs = 2000;
+// How long the opening checks wait for another process (the command-line tool, say) to
+// finish a write. Once open, the store sets its own wait.
+constexpr int kBusyTimeoutMs = 1000;
 
 // The first 16 bytes of every SQLite database file.
 constexpr char kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
@@ -31,7 +34,11 @@ enum class Verdict { Ready, Blank, Damaged, Unusable };
 struct Inspection {
     Verdict verdict;
     std::string reason;
+    // Damage inside the database, rather than a file of another kind: rows may still read.
+    bool corrupt = false;
 };
+
+using Rows = std::map<std::string, PrefsValue>;
 
 // Failures that say the bytes themselves are wrong; anything else (locks, I/O errors, no
 // memory) may pass, so the file is left alone.
@@ -41,7 +48,48 @@ bool isDamage(int code) {
 }
 
 Inspection failure(SqliteConnection& db) {
-    return {isDamage(db.errorCode()) ? Verdict::Damaged : Verdict::Unusable, db.errorMessage()};
+    bool damage = isDamage(db.errorCode());
+    return {damage ? Verdict::Damaged : Verdict::Unusable, db.errorMessage(), damage};
+}
+
+// Why the system refused the file, as the operating system said it.
+std::string withCause(std::string message, sqlite3* db) {
+    int err = db ? sqlite3_system_errno(db) : 0;
+    if (err != 0) message += std::string(" (") + std::strerror(err) + ")";
+    return message;
+}
+
+// Every row of a corrupt file that still reads, walking the keys from both ends so a bad
+// page in the middle costs only the rows on it.
+Rows salvage(SqliteConnection& db) {
+    Rows rows;
+    for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key",
+                            "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
+        SqliteStatement scan(db.get(), sql);
+        if (!scan.ok()) return rows;
+        while (scan.step() == SQLITE_ROW) {
+            if (scan.columnType(0) != SQLITE_TEXT) continue;
+            if (auto value = decodePrefsRow(scan, 1, 2))
+                rows.emplace(std::string(scan.columnText(0)), std::move(*value));
+        }
+    }
+    return rows;
+}
+
+bool restore(SqliteConnection& db, const Rows& rows) {
+    if (db.exec("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    SqliteStatement insert(db.get(), "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
+    for (const auto& [key, value] : rows) {
+        StatementRun run(insert);
+        insert.bindText(1, key);
+        insert.bindInt(2, static_cast<int>(prefsTypeOf(value)));
+        bindPrefsValue(insert, 3, value);
+        if (insert.step() != SQLITE_DONE) {
+            db.exec("ROLLBACK");
+            return false;
+        }
+    }
+    return db.exec("COMMIT") == SQLITE_OK;
 }
 
 bool readInt(SqliteConnection& db, const char* sql, int64_t& value) {
@@ -67,7 +115,7 @@ Inspection inspect(SqliteConnection& db) {
         std::string result(check.columnText(0));
         if (result != "ok") {
             std::replace(result.begin(), result.end(), '\n', ' ');
-            return {Verdict::Damaged, "integrity check failed: " + result};
+            return {Verdict::Damaged, "integrity check failed: " + result, true};
         }
     }
     int64_t applicationId = 0, version = 0;
@@ -142,9 +190,7 @@ std::optional<Inspection> notADatabase(const fs::path& path) {
     return std::nullopt;
 }
 
-Inspection openChecked(const fs::path& path, SqliteConnection& out) {
-    std::error_code ec;
-    bool existed = fs::exists(fs::symlink_status(path, ec));
+Inspection openChecked(const fs::path& path, SqliteConnection& out, Rows* salvaged) {
     if (auto refused = notADatabase(path)) return *refused;
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &handle,
@@ -152,27 +198,36 @@ Inspection openChecked(const fs::path& path, SqliteConnection& out) {
                              nullptr);
     out = SqliteConnection(handle);
     if (rc != SQLITE_OK) {
-        std::string reason = out.errorMessage();
+        // Refused before a byte was read (no permission, a path too long): nothing says
+        // the file is damaged.
+        std::string reason = withCause("cannot be opened: " + out.errorMessage(), out.get());
         out.close();
-        return {existed ? Verdict::Damaged : Verdict::Unusable, "cannot be opened: " + reason};
+        return {Verdict::Unusable, reason};
     }
     sqlite3_busy_timeout(out.get(), kBusyTimeoutMs);
     Inspection found = inspect(out);
+    if (found.verdict == Verdict::Unusable)
+        found.reason = withCause("cannot be read: " + found.reason, out.get());
     if (found.verdict == Verdict::Ready || found.verdict == Verdict::Blank) {
-        if (sqlite3_db_readonly(out.get(), "main") == 1)
+        if (sqlite3_db_readonly(out.get(), "main") == 1) {
+            out.close();
             return {Verdict::Unusable, "the file is read-only"};
+        }
         found = configure(out, found.verdict);
+        if (found.verdict == Verdict::Unusable)
+            found.reason = withCause("cannot be written: " + found.reason, out.get());
     }
+    if (found.verdict == Verdict::Damaged && found.corrupt && salvaged) *salvaged = salvage(out);
     if (found.verdict != Verdict::Ready) out.close();
     return found;
 }
 
 PrefsFile inMemory(const fs::path& path, const std::string& reason) {
-    Log::error("prefs: cannot use " + path.string() + " (" + reason +
-               "); preferences are kept in memory for this run only");
+    std::string problem = "cannot use " + path.string() + " (" + reason + ")";
+    Log::error("prefs: " + problem + "; preferences are kept in memory for this run only");
     sqlite3* handle = nullptr;
     sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    PrefsFile file{SqliteConnection(handle), false};
+    PrefsFile file{SqliteConnection(handle), false, problem};
     createSchema(file.db);
     return file;
 }
@@ -184,19 +239,27 @@ PrefsFile openPrefsFile(const fs::path& path) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
 
     SqliteConnection db;
-    Inspection found = openChecked(path, db);
+    Rows salvaged;
+    Inspection found = openChecked(path, db, &salvaged);
     if (found.verdict == Verdict::Damaged) {
         std::string error;
         auto aside = moveAsideDamaged(path, error);
         if (!aside)
             return inMemory(
                 path, "damaged (" + found.reason + ") and could not be moved aside: " + error);
-        Log::warning("prefs: " + path.string() + " is damaged (" + found.reason +
-                     "); moved it to " + aside->string() + " and started an empty store");
-        found = openChecked(path, db);
+        std::string damage = found.reason;
+        found = openChecked(path, db, nullptr);
+        bool restored =
+            found.verdict == Verdict::Ready && !salvaged.empty() && restore(db, salvaged);
+        Log::warning("prefs: " + path.string() + " is damaged (" + damage + "); moved it to " +
+                     aside->string() +
+                     (restored
+                          ? " and started a new store with the " + std::to_string(salvaged.size()) +
+                                " value(s) that could still be read"
+                          : " and started an empty store"));
     }
     if (found.verdict != Verdict::Ready) return inMemory(path, found.reason);
-    return {std::move(db), true};
+    return {std::move(db), true, {}};
 }
 
 }  // namespace rim

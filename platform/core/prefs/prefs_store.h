@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,17 @@ public:
     virtual void onSet(std::string_view key, PrefsType type, std::string_view valueText) = 0;
     virtual void onDelete(std::string_view key) = 0;
     virtual void onDeleteAll() = 0;
+};
+
+// Whether what the game writes reaches the device: `persistent` false when the file could
+// not be used at all and values last for this run only; `pendingWrites` counts writes held
+// back while another program keeps the file locked; `problem` says why, for the player.
+struct PrefsHealth {
+    bool persistent = true;
+    size_t pendingWrites = 0;
+    std::string problem;
+
+    bool saving() const { return persistent && pendingWrites == 0; }
 };
 
 // One stored key, for listings.
@@ -57,6 +69,13 @@ public:
 
     // Every key in byte order, with its type and its value as text.
     std::vector<PrefsEntry> keys() const;
+
+    // The value under `key` in the type it was stored with; nothing when absent.
+    std::optional<PrefsValue> stored(std::string_view key) const { return load(key); }
+
+    virtual PrefsHealth health() const { return {}; }
+    // Tries once more to write what was held back; cheap, and never waits on a lock.
+    virtual void retryPendingWrites() {}
 
     // One observer at a time; nullptr removes it. The store does not own it.
     void setObserver(PrefsObserver* observer) { observer_ = observer; }

@@ -9,8 +9,6 @@ namespace rim {
 
 namespace {
 
-constexpr uintmax_t kMaxFileBytes = 64u << 20;
-
 // The keys of one object or the position in one array, while the parser is inside it.
 struct Frame {
     bool array = false;
@@ -80,72 +78,137 @@ std::string pointerToken(std::string_view key) {
     return out;
 }
 
+namespace {
+
+// Builds the document from the parser's events, keeping the keys of every open object to
+// refuse one given twice. Each event costs the same whatever came before it, so a parse
+// takes time in proportion to the text (the library's callback parser looks through the
+// whole parent container after each value it closes, which made long arrays quadratic).
+class ContentSax {
+public:
+    ContentSax(const std::string& file, std::vector<SceneFileError>& errors)
+        : file_(file), errors_(errors) {}
+
+    Json root;
+    size_t duplicates = 0;
+    // The first syntax fault, if any.
+    bool failed = false;
+    size_t failedAt = 0;
+    int failedId = 0;
+    std::string failedWhat;
+
+    bool null() { return put(Json(nullptr)); }
+    bool boolean(bool v) { return put(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return put(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return put(Json(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return put(Json(v)); }
+    bool string(Json::string_t& v) { return put(Json(std::move(v))); }
+    bool binary(Json::binary_t& v) { return put(Json::binary(std::move(v))); }
+
+    bool start_object(size_t) { return open(Json::object(), false); }
+    bool start_array(size_t) { return open(Json::array(), true); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(Json::string_t& k) {
+        Frame& f = frames_.back();
+        if (!f.addKey(k)) {
+            ++duplicates;
+            errors_.emplace_back(file_, pointer(k), "the key " + quoteText(k) + " is given twice");
+        }
+        f.key = std::move(k);
+        return true;
+    }
+
+    bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        failed = true;
+        failedAt = position;
+        failedId = e.id;
+        failedWhat = e.what();
+        return false;
+    }
+
+private:
+    // Places a value in the open container (or as the document) and gives its address.
+    Json* place(Json&& value) {
+        if (containers_.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Json& parent = *containers_.back();
+        Frame& f = frames_.back();
+        if (f.array) {
+            ++f.next;
+            auto& items = parent.get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        // A repeated key keeps its first value; the document is refused anyway.
+        auto& members = parent.get_ref<Json::object_t&>();
+        return &members.emplace(f.key, std::move(value)).first->second;
+    }
+
+    bool put(Json&& value) {
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(Json&& empty, bool array) {
+        containers_.push_back(place(std::move(empty)));
+        frames_.emplace_back();
+        frames_.back().array = array;
+        return true;
+    }
+
+    bool close() {
+        containers_.pop_back();
+        frames_.pop_back();
+        return true;
+    }
+
+    std::string pointer(const std::string& key) const {
+        std::string p;
+        for (size_t i = 0; i + 1 < frames_.size(); ++i)
+            p += "/" + (frames_[i].array ? std::to_string(frames_[i].next - 1)
+                                         : pointerToken(frames_[i].key));
+        return p + "/" + pointerToken(key);
+    }
+
+    const std::string& file_;
+    std::vector<SceneFileError>& errors_;
+    std::vector<Json*> containers_;
+    std::vector<Frame> frames_;
+};
+
+}  // namespace
+
 std::optional<Json> parseContentJson(std::string_view text, const std::string& file,
                                      std::vector<SceneFileError>& errors) {
-    std::vector<Frame> frames;
-    size_t duplicates = 0;
-    auto element = [&] {
-        if (!frames.empty() && frames.back().array) ++frames.back().next;
-    };
-    auto pointer = [&](const std::string& key) {
-        std::string p;
-        for (size_t i = 0; i + 1 < frames.size(); ++i)
-            p += "/" + (frames[i].array ? std::to_string(frames[i].next - 1)
-                                        : pointerToken(frames[i].key));
-        return p + "/" + pointerToken(key);
-    };
-    Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-                element();
-                frames.emplace_back();
-                break;
-            case Json::parse_event_t::array_start:
-                element();
-                frames.emplace_back();
-                frames.back().array = true;
-                break;
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                if (!frames.empty()) frames.pop_back();
-                break;
-            case Json::parse_event_t::key:
-                if (!frames.empty()) {
-                    std::string key = parsed.get<std::string>();
-                    if (!frames.back().addKey(key)) {
-                        ++duplicates;
-                        errors.emplace_back(file, pointer(key),
-                                            "the key " + quoteText(key) + " is given twice");
-                    }
-                    frames.back().key = std::move(key);
-                }
-                break;
-            case Json::parse_event_t::value:
-                element();
-                break;
-        }
-        return true;
-    };
-    try {
-        Json doc = Json::parse(text.begin(), text.end(), callback, true, true);
-        if (duplicates) return std::nullopt;
-        return doc;
-    } catch (const Json::parse_error& e) {
-        errors.emplace_back(file, lineColumn(text, e.byte),
-                            "malformed JSON: " + parseMessage(e.what()));
-        return std::nullopt;
-    } catch (const Json::out_of_range& e) {
-        // A number too large for a double: "number overflow parsing '1E999'".
-        std::string what = parseMessage(e.what());
-        std::string where;
-        auto open = what.find('\''), close = what.rfind('\'');
-        if (open != std::string::npos && close > open) {
-            size_t at = text.find(what.substr(open + 1, close - open - 1));
-            if (at != std::string_view::npos) where = lineColumn(text, at + 1);
-        }
-        errors.emplace_back(file, where, "malformed JSON: " + what);
+    if (text.size() > kMaxContentFileBytes) {
+        errors.emplace_back(file, "", "the file is larger than 64 MiB");
         return std::nullopt;
     }
+    ContentSax sax(file, errors);
+    if (Json::sax_parse(text.begin(), text.end(), &sax, Json::input_format_t::json, true, true)) {
+        if (sax.duplicates) return std::nullopt;
+        return std::move(sax.root);
+    }
+    // Ids below 200 are syntax faults; 406 is a number too large for a double:
+    // "number overflow parsing '1E999'".
+    if (sax.failedId < 200) {
+        errors.emplace_back(file, lineColumn(text, sax.failedAt),
+                            "malformed JSON: " + parseMessage(sax.failedWhat.c_str()));
+        return std::nullopt;
+    }
+    std::string what = parseMessage(sax.failedWhat.c_str());
+    std::string where;
+    auto open = what.find('\''), close = what.rfind('\'');
+    if (open != std::string::npos && close > open) {
+        size_t at = text.find(what.substr(open + 1, close - open - 1));
+        if (at != std::string_view::npos) where = lineColumn(text, at + 1);
+    }
+    errors.emplace_back(file, where, "malformed JSON: " + what);
+    return std::nullopt;
 }
 
 bool readTextFile(const std::filesystem::path& file, std::string& text, std::string& why) {
@@ -154,7 +217,7 @@ bool readTextFile(const std::filesystem::path& file, std::string& text, std::str
         why = std::filesystem::exists(file, ec) ? "is not a regular file" : "does not exist";
         return false;
     }
-    if (std::filesystem::file_size(file, ec) > kMaxFileBytes) {
+    if (std::filesystem::file_size(file, ec) > kMaxContentFileBytes) {
         why = "is larger than 64 MiB";
         return false;
     }

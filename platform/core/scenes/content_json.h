@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,12 @@
 
 namespace rim {
 
-// Parses the text of a content file. Comments (// and /* */) are allowed; a key given
-// twice in one object is refused rather than silently keeping the last. Faults are
-// appended to `errors` with the line and column (syntax) or the JSON location (keys).
+// Content files above this size are refused unread (64 MiB).
+inline constexpr uintmax_t kMaxContentFileBytes = uintmax_t{64} << 20;
+
+// Parses the text of a content file, in time linear in its size. Comments (// and /* */) are
+// allowed; a key given twice in one object is refused rather than silently keeping the last. Faults
+// are appended to `errors` with the line and column (syntax) or the JSON location (keys).
 std::optional<Json> parseContentJson(std::string_view text, const std::string& file,
                                      std::vector<SceneFileError>& errors);
 

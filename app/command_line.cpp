@@ -143,6 +143,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     run->add_option("--script", cl.run.script, "Scripted input file")->check(CLI::ExistingFile);
     run->add_option("--trace", cl.run.trace, "Write what the game did as JSON lines")
         ->check(newFile());
+    run->add_flag("--no-trace-wiring", cl.run.noTraceWiring,
+                  "Leave event raises, listener replies and ActionList calls out of the trace");
     addSeed(run, cl.run.seed);
     run->add_option("--max-seconds", cl.run.maxSeconds, "Stop after T seconds of game time")
         ->check(positiveSeconds());
@@ -169,7 +171,11 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
 
     auto* types = root.add_subcommand("types", "List the component and asset types");
     auto* check = root.add_subcommand("check", "Validate scene, prefab and asset files");
-    check->add_option("FILE", cl.check.files, "Files to check")->required();
+    check->add_option("FILE", cl.check.files, "Files to check");
+    check->add_option("--usages", cl.check.usages,
+                      "List every file and JSON location that refers to this asset");
+    check->add_flag("--unused", cl.check.unused,
+                    "List the assets under content/ nothing refers to");
 
     try {
         root.parse(argc, argv);
@@ -184,6 +190,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
                                            "needs an action: list, get, set, delete or clear");
         }
         checkPrefsValue(cl.prefs);
+        if (*check && cl.check.files.empty() && cl.check.usages.empty() && !cl.check.unused)
+            throw CLI::RequiredError("FILE (or --usages ASSET, or --unused)");
     } catch (const CLI::CallForHelp& e) {
         exitCode = root.exit(e);
         return std::nullopt;

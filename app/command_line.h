@@ -27,6 +27,7 @@ struct RunOptions {
     bool randomSwipes = false;
     std::string script;
     std::string trace;
+    bool noTraceWiring = false;  // leave events and ActionList calls out of the trace
     std::optional<uint32_t> seed;
     double maxSeconds = -1;  // game seconds; -1: no limit
     bool stats = false;
@@ -42,6 +43,8 @@ struct PrefsOptions {
 
 struct CheckOptions {
     std::vector<std::string> files;
+    std::string usages;   // --usages ASSET: where it is referred to
+    bool unused = false;  // --unused: assets nothing refers to
 };
 
 enum class Command { Play, Run, Prefs, Types, Check };

@@ -15,6 +15,7 @@
 #include "app/script_player.h"
 #include "app/start_scene.h"
 #include "app/trace_writer.h"
+#include "app/wiring_trace.h"
 #include "platform/core/gui.h"
 #include "platform/core/runtime.h"
 #include "platform/input/input.h"
@@ -76,9 +77,11 @@ int runHeadless(const RunOptions& o) {
     cfg.dataDir = o.dataDir;
     cfg.seed = o.seed;
     if (!installEngine(rt, cfg)) return 1;
+    std::unique_ptr<WiringTrace> wiring;
     if (trace) {
         rt.addModule(trace);
         trace->attach(rt);
+        if (!o.noTraceWiring) wiring = std::make_unique<WiringTrace>(*trace, rt);
     }
     rim::InputInjector& in = injectorOf(rt);
     in.setScreenSize(kScreenWidth, kScreenHeight);
@@ -113,6 +116,7 @@ int runHeadless(const RunOptions& o) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (o.stats) printStats(frameUs, rt.time().timeAsDouble(), wall);
     std::fflush(stdout);
+    wiring.reset();
     if (trace) trace->detach();
     return 0;
 }

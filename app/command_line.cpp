@@ -127,6 +127,12 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     play->add_flag("--autoplay", cl.play.autoplay, "Let the built-in driver play");
     play->add_flag("--fixed-step", cl.play.fixedStep,
                    "Step 1/60 s per frame, however long frames take (recordings, screenshots)");
+    play->add_flag(
+        "--watch", cl.play.watch,
+        "Reload the running scene in place when its scene, prefab or asset files change");
+    play->add_flag("--inspector", cl.play.inspector, "Open the inspector (F1) from the start");
+    play->add_option("--inspect", cl.play.inspect,
+                     "Open the inspector with this object selected (its name)");
     addSeed(play, cl.play.seed);
 
     auto* run = root.add_subcommand("run", "Run the game without a window");

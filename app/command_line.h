@@ -16,6 +16,9 @@ struct PlayOptions {
     std::string screenshot;
     bool autoplay = false;
     bool fixedStep = false;  // 1/60 s per frame whatever the clock says
+    bool watch = false;      // reload the scene when its files change on disk
+    bool inspector = false;  // open the inspector (F1) from the first frame
+    std::string inspect;     // with the inspector: the object selected at the start
     std::optional<uint32_t> seed;
 };
 

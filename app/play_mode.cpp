@@ -10,6 +10,7 @@
 #include "app/engine_setup.h"
 #include "app/gl/gl_renderer.h"
 #include "app/input_access.h"
+#include "app/scene_watcher.h"
 #include "app/sdl/sdl_audio_output.h"
 #include "app/sdl/sdl_haptics.h"
 #include "app/sdl/sdl_keys.h"
@@ -115,6 +116,8 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
         rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
         beginAt(rt, start, 1.0f / 60.0f);
 
+        std::unique_ptr<SceneWatcher> watcher;
+        if (o.watch) watcher = std::make_unique<SceneWatcher>(rt);
         Autoplay autoplay(o.seed.value_or(1));
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
@@ -193,6 +196,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
             if (frame == 0 || dt > 0.25f || o.fixedStep) dt = 1.0f / 60.0f;
             if (o.autoplay) autoplay.beforeFrame(rt);
             rt.step(dt);
+            if (watcher) watcher->afterFrame(dt);
             audio->pump();
             renderer.render(rt, dw, dh);
             bool lastFrame = o.frames > 0 && frame + 1 >= o.frames;

@@ -10,6 +10,8 @@
 #include "app/engine_setup.h"
 #include "app/gl/gl_renderer.h"
 #include "app/input_access.h"
+#include "app/inspector/imgui_layer.h"
+#include "app/inspector/inspector.h"
 #include "app/scene_watcher.h"
 #include "app/sdl/sdl_audio_output.h"
 #include "app/sdl/sdl_haptics.h"
@@ -112,6 +114,17 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
         rim::InputInjector& in = injectorOf(rt);
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win.window, &dw, &dh);
+        // The inspector: Debian's ImGui backend is built for desktop GL only.
+        ImguiLayer gui;
+        bool guiOk = !win.es && gui.init(win.window, win.context, dh >= 1400 ? 2.0f : 1.0f);
+        Inspector inspector(rt);
+        std::string toSelect = o.inspect;
+        if (o.inspector || !toSelect.empty()) {
+            if (guiOk)
+                inspector.setOpen(true);
+            else
+                std::fprintf(stderr, "rimrush: the inspector needs a desktop OpenGL 3.3 context\n");
+        }
         in.setScreenSize(dw, dh);
         rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
         beginAt(rt, start, 1.0f / 60.0f);
@@ -127,6 +140,12 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
         for (int64_t frame = 0; running && !rt.quitRequested(); ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                if (guiOk && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1) {
+                    if (!e.key.repeat) inspector.toggle();
+                    continue;
+                }
+                // What the inspector's windows take, the game does not see.
+                if (guiOk && gui.processEvent(e)) continue;
                 switch (e.type) {
                     case SDL_QUIT:
                         running = false;
@@ -195,10 +214,21 @@ int playInWindow(const PlayOptions& o, const StartScene& start) {
             // The first frame and frames after a stall step a normal amount.
             if (frame == 0 || dt > 0.25f || o.fixedStep) dt = 1.0f / 60.0f;
             if (o.autoplay) autoplay.beforeFrame(rt);
-            rt.step(dt);
+            if (inspector.shouldStep()) rt.step(dt);
             if (watcher) watcher->afterFrame(dt);
+            if (!toSelect.empty() && inspector.select(toSelect)) toSelect.clear();
+            if (!toSelect.empty() && frame == 60) {
+                std::fprintf(stderr, "rimrush: --inspect %s: no object of that name\n",
+                             toSelect.c_str());
+                toSelect.clear();
+            }
             audio->pump();
             renderer.render(rt, dw, dh);
+            if (guiOk) {
+                gui.beginFrame();
+                inspector.draw(watcher.get());
+                gui.endFrame();
+            }
             bool lastFrame = o.frames > 0 && frame + 1 >= o.frames;
             if (lastFrame && !o.screenshot.empty()) {
                 shot = true;

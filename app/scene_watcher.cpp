@@ -90,7 +90,7 @@ bool SceneWatcher::poll() {
             faults_.push_back(e.what());
             rim::Log::error(std::string("watch: ") + e.what());
         }
-        rim::Log::error("watch: " + scene_ + " kept as it was; fix the file and save again");
+        rim::Log::error("watch: " + scene_ + ".json kept as it was; fix the file and save again");
         return false;
     }
     faults_.clear();

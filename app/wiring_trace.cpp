@@ -17,6 +17,16 @@ void merge(nlohmann::json& into, const nlohmann::json& from) {
 
 }  // namespace
 
+std::vector<std::pair<const rim::Object*, const char*>> switchedOffListeners(
+    rim::Runtime& rt, const rim::Object& event) {
+    std::vector<std::pair<const rim::Object*, const char*>> out;
+    for (quorvel::G_AddEventListener* l : rt.findObjectsOfType<quorvel::G_AddEventListener>(true)) {
+        if (l->targetEvent.get() != &event || l->isActiveAndEnabled()) continue;
+        out.emplace_back(l, l->enabled() ? "its object is inactive" : "the component is disabled");
+    }
+    return out;
+}
+
 WiringTrace::WiringTrace(TraceWriter& trace, rim::Runtime& rt) : trace_(trace), rt_(rt) {
     previous_ = rim::wiring::setObserver(this);
 }
@@ -42,12 +52,8 @@ void WiringTrace::onRaise(const rim::Object& event, const rim::CallFrame* caller
     trace_.write("event_raise", std::move(f));
     // Listeners switched off are not registered and so never hear the raise; name them,
     // since "why did nobody answer" is the question a designer asks here.
-    for (quorvel::G_AddEventListener* l :
-         rt_.findObjectsOfType<quorvel::G_AddEventListener>(true)) {
-        if (l->targetEvent.get() != &event || l->isActiveAndEnabled()) continue;
-        onListenerReply(&event, *l, rim::WiringReply::Disabled, 0,
-                        l->enabled() ? "its object is inactive" : "the component is disabled");
-    }
+    for (auto [l, why] : switchedOffListeners(rt_, event))
+        onListenerReply(&event, *l, rim::WiringReply::Disabled, 0, why);
 }
 
 void WiringTrace::onListenerReply(const rim::Object* event, const rim::Object& listener,

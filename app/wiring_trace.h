@@ -6,9 +6,17 @@ namespace rim {
 class Runtime;
 }
 
+#include <utility>
+#include <vector>
+
 namespace app {
 
 class TraceWriter;
+
+// Listeners of `event` that are switched off (component disabled or object inactive), so
+// not registered and never asked: with why, for the trace and the inspector.
+std::vector<std::pair<const rim::Object*, const char*>> switchedOffListeners(
+    rim::Runtime& rt, const rim::Object& event);
 
 // Writes how the scene's wiring fired into the trace: each raise of an event asset with
 // who raised it, each listener's reply (and why it did not answer), each answer as it

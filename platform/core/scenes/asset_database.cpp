@@ -1,5 +1,7 @@
 #include "platform/core/scenes/asset_database.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene.h"
@@ -136,6 +138,14 @@ std::string AssetDatabase::pathOf(const Object& object) const {
         if (it != entries_.end() && it->second.asset.get() == a) return a->path();
     }
     return {};
+}
+
+std::vector<Asset*> AssetDatabase::loadedAssets() const {
+    std::vector<Asset*> out;
+    for (const auto& [path, e] : entries_)
+        if (e.kind == Kind::Asset && !e.building && e.asset) out.push_back(e.asset.get());
+    std::sort(out.begin(), out.end(), [](Asset* a, Asset* b) { return a->path() < b->path(); });
+    return out;
 }
 
 size_t AssetDatabase::assetCount() const {

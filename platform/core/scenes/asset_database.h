@@ -64,6 +64,8 @@ public:
     // next use builds it anew, a cached parse is forgotten. False, with the faults, when
     // the file does not read; the asset then keeps the fields it had.
     bool reload(std::string_view path, std::vector<SceneFileError>* errors = nullptr);
+    // Every loaded data asset, by path (the inspector's list of variables).
+    std::vector<Asset*> loadedAssets() const;
     size_t assetCount() const;
     size_t prefabCount() const;
 

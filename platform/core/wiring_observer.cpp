@@ -18,6 +18,15 @@ const char* wiringReplyName(WiringReply r) {
 
 namespace wiring {
 
+void detail::push(CallFrame* frame) {
+    frame->outer = top;
+    top = frame;
+}
+
+void detail::pop(const CallFrame* frame) {
+    top = frame->outer;
+}
+
 WiringObserver* setObserver(WiringObserver* observer) {
     WiringObserver* old = detail::observer;
     detail::observer = observer;

@@ -46,6 +46,9 @@ namespace wiring {
 namespace detail {
 inline WiringObserver* observer = nullptr;
 inline const CallFrame* top = nullptr;
+// Out of line: the frame lives on the caller's stack until the matching pop.
+void push(CallFrame* frame);
+void pop(const CallFrame* frame);
 }  // namespace detail
 
 inline WiringObserver* observer() {
@@ -66,13 +69,12 @@ public:
         if (wiring::detail::observer) {
             frame_.object = object;
             frame_.operation = operation;
-            frame_.outer = wiring::detail::top;
-            wiring::detail::top = &frame_;
+            wiring::detail::push(&frame_);
             pushed_ = true;
         }
     }
     ~CallScope() {
-        if (pushed_) wiring::detail::top = frame_.outer;
+        if (pushed_) wiring::detail::pop(&frame_);
     }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;

@@ -140,6 +140,12 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     play->add_flag("--autoplay", cl.play.autoplay, "Let the built-in driver play");
     play->add_flag("--fixed-step", cl.play.fixedStep,
                    "Step 1/60 s per frame, however long frames take (recordings, screenshots)");
+    play->add_flag(
+        "--watch", cl.play.watch,
+        "Reload the running scene in place when its scene, prefab or asset files change");
+    play->add_flag("--inspector", cl.play.inspector, "Open the inspector (F1) from the start");
+    play->add_option("--inspect", cl.play.inspect,
+                     "Open the inspector with this object selected (its name)");
     addSeed(play, cl.play.seed);
     play->add_option("--script", cl.play.script, "Scripted input file")->check(CLI::ExistingFile);
     addVerbose(play, cl.play.verbose);
@@ -159,6 +165,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     run->add_option("--script", cl.run.script, "Scripted input file")->check(CLI::ExistingFile);
     run->add_option("--trace", cl.run.trace, "Write what the game did as JSON lines")
         ->check(newFile());
+    run->add_flag("--no-trace-wiring", cl.run.noTraceWiring,
+                  "Leave event raises, listener replies and ActionList calls out of the trace");
     addSeed(run, cl.run.seed);
     run->add_option("--max-seconds", cl.run.maxSeconds, "Stop after T seconds of game time")
         ->check(positiveSeconds());
@@ -186,7 +194,11 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
 
     auto* types = root.add_subcommand("types", "List the component and asset types");
     auto* check = root.add_subcommand("check", "Validate scene, prefab and asset files");
-    check->add_option("FILE", cl.check.files, "Files to check")->required();
+    check->add_option("FILE", cl.check.files, "Files to check");
+    check->add_option("--usages", cl.check.usages,
+                      "List every file and JSON location that refers to this asset");
+    check->add_flag("--unused", cl.check.unused,
+                    "List the assets under content/ nothing refers to");
 
     try {
         root.parse(argc, argv);
@@ -201,6 +213,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
                                            "needs an action: list, get, set, delete or clear");
         }
         checkPrefsValue(cl.prefs);
+        if (*check && cl.check.files.empty() && cl.check.usages.empty() && !cl.check.unused)
+            throw CLI::RequiredError("FILE (or --usages ASSET, or --unused)");
     } catch (const CLI::CallForHelp& e) {
         exitCode = root.exit(e);
         return std::nullopt;

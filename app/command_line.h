@@ -16,6 +16,9 @@ struct PlayOptions {
     std::string screenshot;
     bool autoplay = false;
     bool fixedStep = false;  // 1/60 s per frame whatever the clock says
+    bool watch = false;      // reload the scene when its files change on disk
+    bool inspector = false;  // open the inspector (F1) from the first frame
+    std::string inspect;     // with the inspector: the object selected at the start
     std::optional<uint32_t> seed;
     std::string script;
     bool verbose = false;  // the game's own log lines on stderr too
@@ -29,6 +32,7 @@ struct RunOptions {
     bool randomSwipes = false;
     std::string script;
     std::string trace;
+    bool noTraceWiring = false;  // leave events and ActionList calls out of the trace
     std::optional<uint32_t> seed;
     double maxSeconds = -1;  // game seconds; -1: no limit
     bool stats = false;
@@ -45,6 +49,8 @@ struct PrefsOptions {
 
 struct CheckOptions {
     std::vector<std::string> files;
+    std::string usages;   // --usages ASSET: where it is referred to
+    bool unused = false;  // --unused: assets nothing refers to
 };
 
 enum class Command { Play, Run, Prefs, Types, Check };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -6,6 +7,7 @@
 #include "app/run_mode.h"
 #include "app/stderr_log.h"
 #include "app/tool_commands.h"
+#include "app/usage_commands.h"
 
 int main(int argc, char** argv) {
     int code = 0;
@@ -26,6 +28,11 @@ int main(int argc, char** argv) {
             case app::Command::Types:
                 return app::runTypes();
             case app::Command::Check:
+                if (!cl->check.usages.empty() || cl->check.unused) {
+                    int code = app::runUsages(cl->check);
+                    if (cl->check.files.empty()) return code;
+                    return std::max(code, app::runCheck(cl->check));
+                }
                 return app::runCheck(cl->check);
         }
     } catch (const std::exception& e) {

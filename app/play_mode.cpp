@@ -11,7 +11,10 @@
 #include "app/engine_setup.h"
 #include "app/gl/gl_renderer.h"
 #include "app/input_access.h"
+#include "app/inspector/imgui_layer.h"
+#include "app/inspector/inspector.h"
 #include "app/key_steering.h"
+#include "app/scene_watcher.h"
 #include "app/script_player.h"
 #include "app/sdl/sdl_audio_output.h"
 #include "app/sdl/sdl_haptics.h"
@@ -114,10 +117,23 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         rim::InputInjector& in = injectorOf(rt);
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win.window, &dw, &dh);
+        // The inspector: Debian's ImGui backend is built for desktop GL only.
+        ImguiLayer gui;
+        bool guiOk = !win.es && gui.init(win.window, win.context, dh >= 1400 ? 2.0f : 1.0f);
+        Inspector inspector(rt);
+        std::string toSelect = o.inspect;
+        if (o.inspector || !toSelect.empty()) {
+            if (guiOk)
+                inspector.setOpen(true);
+            else
+                std::fprintf(stderr, "rimrush: the inspector needs a desktop OpenGL 3.3 context\n");
+        }
         in.setScreenSize(dw, dh);
         rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
         beginAt(rt, start, 1.0f / 60.0f);
 
+        std::unique_ptr<SceneWatcher> watcher;
+        if (o.watch) watcher = std::make_unique<SceneWatcher>(rt);
         Autoplay autoplay(o.seed.value_or(1));
         KeySteering keys;
         bool mouseHeld = false;
@@ -129,6 +145,12 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         for (int64_t frame = 0; running && !rt.quitRequested(); ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                if (guiOk && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1) {
+                    if (!e.key.repeat) inspector.toggle();
+                    continue;
+                }
+                // What the inspector's windows take, the game does not see.
+                if (guiOk && gui.processEvent(e)) continue;
                 switch (e.type) {
                     case SDL_QUIT:
                         running = false;
@@ -200,14 +222,30 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             last = now;
             // The first frame and frames after a stall step a normal amount.
             if (frame == 0 || dt > 0.25f || o.fixedStep) dt = 1.0f / 60.0f;
-            if (script) script->beforeFrame(rt, dt);
-            if (o.autoplay || (script && script->autoplay())) autoplay.beforeFrame(rt);
-            keys.beforeFrame(rt, mouseHeld ? 0 : KeySteering::heldDirection(rim::Input::of(rt)),
-                             dt);
-            rt.step(dt);
+            const bool stepping = inspector.shouldStep();
+            if (stepping) {
+                if (script) script->beforeFrame(rt, dt);
+                if (o.autoplay || (script && script->autoplay())) autoplay.beforeFrame(rt);
+                keys.beforeFrame(rt,
+                                 mouseHeld ? 0 : KeySteering::heldDirection(rim::Input::of(rt)),
+                                 dt);
+                rt.step(dt);
+            }
             if (script && script->quitRequested()) running = false;
+            if (watcher) watcher->afterFrame(dt);
+            if (!toSelect.empty() && inspector.select(toSelect)) toSelect.clear();
+            if (!toSelect.empty() && frame == 60) {
+                std::fprintf(stderr, "rimrush: --inspect %s: no object of that name\n",
+                             toSelect.c_str());
+                toSelect.clear();
+            }
             audio->pump();
             renderer.render(rt, dw, dh);
+            if (guiOk) {
+                gui.beginFrame();
+                inspector.draw(watcher.get());
+                gui.endFrame();
+            }
             bool lastFrame = o.frames > 0 && frame + 1 >= o.frames;
             if (lastFrame && !o.screenshot.empty()) {
                 shot = true;

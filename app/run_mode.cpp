@@ -18,6 +18,7 @@
 #include "app/script_player.h"
 #include "app/start_scene.h"
 #include "app/trace_writer.h"
+#include "app/wiring_trace.h"
 #include "platform/core/gui.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs/sqlite_prefs_store.h"
@@ -126,9 +127,11 @@ int runHeadless(const RunOptions& o) {
     cfg.dataDir = o.dataDir;
     cfg.seed = o.seed;
     if (!installEngine(rt, cfg)) return 1;
+    std::unique_ptr<WiringTrace> wiring;
     if (trace) {
         rt.addModule(trace);
         trace->attach(rt);
+        if (!o.noTraceWiring) wiring = std::make_unique<WiringTrace>(*trace, rt);
     }
     rim::InputInjector& in = injectorOf(rt);
     in.setScreenSize(kScreenWidth, kScreenHeight);
@@ -189,6 +192,7 @@ int runHeadless(const RunOptions& o) {
         failed = true;
     }
     if (!progressSaved(rt)) failed = true;
+    wiring.reset();
     if (trace) trace->detach();
     return failed ? 1 : 0;
 }

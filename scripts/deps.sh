@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libstb-dev
   libbullet-dev libbox2d-dev librecast-dev
-  libsdl2-dev libepoxy-dev libtweeny-dev
+  libsdl2-dev libepoxy-dev libtweeny-dev libimgui-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core python3
 )
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
+#include "platform/core/wiring_observer.h"
 
 namespace rim {
 
@@ -15,6 +16,7 @@ void ActionList::invoke() const {
     // list that shrinks under us from being read past its end.
     for (size_t i = 0; i < calls.size(); ++i) {
         const ActionCall& call = calls[i];
+        if (WiringObserver* w = wiring::observer()) w->onActionCall(wiring::currentCall(), call);
         Object* target = call.target.get();
         if (!target) {
             Log::warning("ActionList: the target of \"" + call.operation +

@@ -1,5 +1,7 @@
 #include "platform/core/scenes/asset_database.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene.h"
@@ -138,10 +140,65 @@ std::string AssetDatabase::pathOf(const Object& object) const {
     return {};
 }
 
+std::vector<Asset*> AssetDatabase::loadedAssets() const {
+    std::vector<Asset*> out;
+    for (const auto& [path, e] : entries_)
+        if (e.kind == Kind::Asset && !e.building && e.asset) out.push_back(e.asset.get());
+    std::sort(out.begin(), out.end(), [](Asset* a, Asset* b) { return a->path() < b->path(); });
+    return out;
+}
+
 size_t AssetDatabase::assetCount() const {
     size_t n = 0;
     for (const auto& [path, e] : entries_) n += e.kind == Kind::Asset;
     return n;
+}
+
+bool AssetDatabase::reload(std::string_view path, std::vector<SceneFileError>* errors) {
+    if (!root_) return false;
+    ContentPath p = root_->resolve(path);
+    if (!p.ok()) return false;
+    docs_.erase(p.logical);
+    auto it = entries_.find(p.logical);
+    if (it == entries_.end() || it->second.building) return true;  // read when next used
+    if (it->second.kind == Kind::Prefab) {
+        if (SceneObject* root = it->second.prefab.get()) {
+            prefabPaths_.erase(handleKey(*root));
+            runtime_.destroy(root);
+        }
+        entries_.erase(it);
+        return true;
+    }
+    Asset* asset = it->second.asset.get();
+    // Into a fresh copy first, so that a fault leaves the asset as it was.
+    std::unique_ptr<Object> fresh = asset->typeInfo().create();
+    auto* copy = static_cast<Asset*>(fresh.get());
+    Asset* read = loadTop<Asset>(
+        p.logical, errors, "assets",
+        [&](FileReader& caller, LoadSession& s, const ContentPath& cp, const Json& doc) -> Asset* {
+            const Json* type = doc.is_object() && doc.contains("type") ? &doc["type"] : nullptr;
+            const TypeInfo* t = type && type->is_string()
+                                    ? TypeRegistry::instance().find(type->get<std::string>())
+                                    : nullptr;
+            if (t != &asset->typeInfo()) {
+                ReadContext::Scope at(caller, "type");
+                caller.fail("the asset's type changed from " + asset->typeInfo().fullName +
+                            "; restart to load it as the new type");
+            }
+            FileReader reader(s, cp.display());
+            reader.readAssetFields(doc, *copy);
+            reader.finish();
+            return copy;
+        });
+    if (!read) return false;
+    for (const FieldInfo* f : asset->typeInfo().allFields())
+        if (!f->hidden) f->type->copy(f->at(asset), f->at(copy));
+    try {
+        asset->onLoaded();
+    } catch (const std::exception& e) {
+        Log::error("Asset '" + asset->path() + "' failed to finish loading: " + e.what());
+    }
+    return true;
 }
 
 size_t AssetDatabase::prefabCount() const {

@@ -59,6 +59,13 @@ public:
     SceneObject* findPrefab(std::string_view path) const;
     // The content path of a loaded asset or prefab template; empty for anything else.
     std::string pathOf(const Object& object) const;
+    // Reads a changed file again, keeping the objects others hold: a loaded data asset gets
+    // the file's fields (its run-time state stays), a prefab template is dropped so that the
+    // next use builds it anew, a cached parse is forgotten. False, with the faults, when
+    // the file does not read; the asset then keeps the fields it had.
+    bool reload(std::string_view path, std::vector<SceneFileError>* errors = nullptr);
+    // Every loaded data asset, by path (the inspector's list of variables).
+    std::vector<Asset*> loadedAssets() const;
     size_t assetCount() const;
     size_t prefabCount() const;
 

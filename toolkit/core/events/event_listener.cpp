@@ -1,6 +1,7 @@
 #include "toolkit/core/events/event_listener.h"
 
 #include "platform/core/reflect/type_builder.h"
+#include "platform/core/wiring_observer.h"
 
 namespace quorvel {
 
@@ -26,21 +27,40 @@ void G_AddEventListener::onDisable() {
 }
 
 void G_AddEventListener::OnTriggerEvent() {
+    rim::WiringReply reply = replyToRaise();
+    rim::WiringObserver* w = rim::wiring::observer();
+    if (!w) return;
+    switch (reply) {
+        case rim::WiringReply::Answers:
+            w->onListenerReply(targetEvent.get(), *this, reply, delayTime.Value(), {});
+            break;
+        case rim::WiringReply::ConditionFalse:
+            w->onListenerReply(targetEvent.get(), *this, reply, 0, "responseCondition reads false");
+            break;
+        default:
+            w->onListenerReply(targetEvent.get(), *this, reply, 0, "selectCondition is Nothing");
+            break;
+    }
+}
+
+rim::WiringReply G_AddEventListener::replyToRaise() {
     switch (selectCondition) {
         case conditionType::NoCondition:
             break;
         case conditionType::UseCondition:
-            if (!responseCondition.Value()) return;
+            if (!responseCondition.Value()) return rim::WiringReply::ConditionFalse;
             break;
         default:
-            return;
+            return rim::WiringReply::Disabled;
     }
     // Raises can reach many listeners at once: look the operation up only once.
     static const rim::OpInfo* const answer = staticType().findOp("TriggerEvent");
     invoke(*answer, delayTime.Value());
+    return rim::WiringReply::Answers;
 }
 
 void G_AddEventListener::TriggerEvent() {
+    if (rim::WiringObserver* w = rim::wiring::observer()) w->onAnswer(targetEvent.get(), *this);
     responseEvents.invoke();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/engine.h"
+#include "platform/core/wiring_observer.h"
 #include "toolkit/core/events/game_event.h"
 #include "toolkit/core/variables/references.h"
 
@@ -23,6 +24,8 @@ public:
 
     // No is-scheduled guard: every raise that passes the condition schedules one answer.
     void OnTriggerEvent();
+    // OnTriggerEvent without telling a wiring observer: the reply it gave.
+    rim::WiringReply replyToRaise();
     void TriggerEvent();
 };
 

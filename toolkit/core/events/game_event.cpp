@@ -4,6 +4,7 @@
 
 #include "platform/core/guard.h"
 #include "platform/core/reflect/type_builder.h"
+#include "platform/core/wiring_observer.h"
 #include "toolkit/core/events/event_listener.h"
 
 namespace quorvel {
@@ -16,13 +17,20 @@ RIM_REGISTER(E_GameEvent, rim::Asset, "Quorvel.Events.E_GameEvent") {
 }
 
 void E_GameEvent::TriggerEvent() {
+    rim::WiringObserver* w = rim::wiring::observer();
+    if (w) w->onRaise(*this, rim::wiring::currentCall(), listeners.size());
     // From the top down, re-reading the size at each step: a listener that removed itself
     // while being called makes no other listener be skipped.
     for (size_t i = listeners.size(); i-- > 0;) {
         if (i >= listeners.size()) continue;
         G_AddEventListener* l = listeners[i].get();
         if (!l) continue;
-        rim::guardedCall(l, "OnTriggerEvent", [l] { l->OnTriggerEvent(); });
+        // Unrecorded: a listener tells the observer its reply itself, and only when one is
+        // attached is it asked to.
+        if (w)
+            rim::guardedCallUnrecorded(l, "OnTriggerEvent", [l] { l->OnTriggerEvent(); });
+        else
+            rim::guardedCallUnrecorded(l, "OnTriggerEvent", [l] { l->replyToRaise(); });
     }
 }
 

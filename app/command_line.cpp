@@ -130,6 +130,9 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
         ->check(folder());
     play->add_option("--scene", cl.play.scene, "Scene to start: build-list name or index")
         ->check(sceneName());
+    play->add_option("--build", cl.play.build,
+                     "Play another build list of the content folder (content/NAME.json)")
+        ->check(sceneName());
     play->add_option("--width", cl.play.width, "Window width in pixels")->check(wholeIn(64, 16384));
     play->add_option("--height", cl.play.height, "Window height in pixels")
         ->check(wholeIn(64, 16384));
@@ -156,6 +159,9 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     run->add_option("--data-dir", cl.run.dataDir, "Folder for the player's saved data")
         ->check(folder());
     run->add_option("--scene", cl.run.scene, "Scene to start: build-list name or index")
+        ->check(sceneName());
+    run->add_option("--build", cl.run.build,
+                    "Play another build list of the content folder (content/NAME.json)")
         ->check(sceneName());
     run->add_option("--levels", cl.run.levels, "Stop after N finished levels")
         ->check(wholeIn(1, 1000000));

@@ -10,6 +10,7 @@ namespace app {
 struct PlayOptions {
     std::string dataDir;
     std::string scene;  // build-list name or index; empty: scene 0
+    std::string build;  // another build list of the content folder; empty: build.json
     int width = 540;
     int height = 960;
     int64_t frames = -1;  // quit after this many frames; -1: run until closed
@@ -27,6 +28,7 @@ struct PlayOptions {
 struct RunOptions {
     std::string dataDir;
     std::string scene;
+    std::string build;
     int levels = -1;  // stop after this many finished levels; -1: no limit
     bool autoplay = false;
     bool randomSwipes = false;

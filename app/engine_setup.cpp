@@ -74,7 +74,8 @@ bool installEngine(rim::Runtime& rt, const EngineConfig& config) {
         return false;
     }
     rim::installAudio(rt, config.audio, content->folder());
-    rim::installContent(rt, *content);
+    rim::installContent(rt, *content,
+                        config.buildList.empty() ? rim::BuildList::kPath : config.buildList);
     applyProjectSettings(rt, content->folder());
     return true;
 }

@@ -20,6 +20,8 @@ struct EngineConfig {
     // In-memory preferences instead of the file (tests).
     bool memoryPrefs = false;
     std::optional<uint32_t> seed;
+    // The build list to play (a content path without .json); empty: "build".
+    std::string buildList;
     // Real backends from the app; null: the headless recorders.
     std::shared_ptr<rim::AudioOutput> audio;
     std::shared_ptr<rim::Haptics> haptics;

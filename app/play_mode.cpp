@@ -109,6 +109,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         EngineConfig cfg;
         cfg.dataDir = o.dataDir;
         cfg.seed = o.seed;
+        cfg.buildList = o.build;
         cfg.audio = audio;
         cfg.haptics = haptics;
         if (!installEngine(rt, cfg)) {
@@ -226,8 +227,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             if (stepping) {
                 if (script) script->beforeFrame(rt, dt);
                 if (o.autoplay || (script && script->autoplay())) autoplay.beforeFrame(rt);
-                keys.beforeFrame(rt,
-                                 mouseHeld ? 0 : KeySteering::heldDirection(rim::Input::of(rt)),
+                keys.beforeFrame(rt, mouseHeld ? 0 : KeySteering::heldDirection(rim::Input::of(rt)),
                                  dt);
                 rt.step(dt);
             }
@@ -292,7 +292,7 @@ int runPlay(const PlayOptions& o) {
             return 2;
         }
     }
-    StartScene start = resolveStartScene(o.scene);
+    StartScene start = resolveStartScene(o.scene, o.build);
     if (start.error) return startSceneExitCode(start);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "rimrush: cannot start SDL: %s\n", SDL_GetError());

@@ -111,7 +111,7 @@ int runHeadless(const RunOptions& o) {
             return 2;
         }
     }
-    StartScene start = resolveStartScene(o.scene);
+    StartScene start = resolveStartScene(o.scene, o.build);
     if (start.error) return startSceneExitCode(start);
     std::shared_ptr<TraceWriter> trace;
     if (!o.trace.empty()) {
@@ -126,6 +126,7 @@ int runHeadless(const RunOptions& o) {
     EngineConfig cfg;
     cfg.dataDir = o.dataDir;
     cfg.seed = o.seed;
+    cfg.buildList = o.build;
     if (!installEngine(rt, cfg)) return 1;
     std::unique_ptr<WiringTrace> wiring;
     if (trace) {

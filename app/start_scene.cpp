@@ -33,7 +33,7 @@ std::string sceneFileIn(const rim::ContentRoot& root, const std::string& scene) 
 
 }  // namespace
 
-StartScene resolveStartScene(const std::string& scene) {
+StartScene resolveStartScene(const std::string& scene, const std::string& build) {
     StartScene start;
     std::optional<rim::ContentRoot> root = rim::ContentRoot::find();
     if (!root) {
@@ -44,7 +44,19 @@ StartScene resolveStartScene(const std::string& scene) {
         return start;
     }
     std::vector<rim::SceneFileError> errors;
-    rim::BuildList list = rim::BuildList::read(*root, errors);
+    const std::string listPath = build.empty() ? rim::BuildList::kPath : build;
+    if (!build.empty()) {
+        rim::ContentPath p = root->resolve(listPath);
+        std::error_code ec;
+        if (!p.ok() || !std::filesystem::is_regular_file(p.file, ec)) {
+            std::fprintf(
+                stderr, "rimrush: --build %s: %s\n", build.c_str(),
+                p.ok() ? ("no build list content/" + p.display()).c_str() : p.error.c_str());
+            start.error = kNoSuchScene;
+            return start;
+        }
+    }
+    rim::BuildList list = rim::BuildList::read(*root, errors, listPath);
     int count = list.count();
     if (count == 0) {
         std::fprintf(stderr, "rimrush: the build list in %s holds no scenes\n",

@@ -21,7 +21,8 @@ struct StartScene {
 };
 
 // Checked before anything is written.
-StartScene resolveStartScene(const std::string& scene);
+// `build` names another build list of the content folder; empty: build.json.
+StartScene resolveStartScene(const std::string& scene, const std::string& build = {});
 
 // The exit code for a failed resolveStartScene: 2 for a bad value, 1 for missing content.
 inline int startSceneExitCode(const StartScene& s) {

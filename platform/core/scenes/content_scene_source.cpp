@@ -39,10 +39,10 @@ bool ContentSceneSource::build(Runtime& runtime, Scene& scene, int buildIndex) {
     return false;
 }
 
-ContentSceneSource& installContent(Runtime& runtime, ContentRoot root) {
+ContentSceneSource& installContent(Runtime& runtime, ContentRoot root, std::string_view buildList) {
     AssetDatabase& db = AssetDatabase::install(runtime, root);
     std::vector<SceneFileError> errors;
-    BuildList list = BuildList::read(root, errors);
+    BuildList list = BuildList::read(root, errors, buildList);
     for (const SceneFileError& e : errors) Log::error(e.what());
     auto source = std::make_shared<ContentSceneSource>(db, std::move(list));
     runtime.services().set<ContentSceneSource>(source);

@@ -27,6 +27,7 @@ private:
 
 // Puts a content folder to work on a runtime: its asset database, and its build list as
 // the runtime's scene source. Faults in the build list are logged.
-ContentSceneSource& installContent(Runtime& runtime, ContentRoot root);
+ContentSceneSource& installContent(Runtime& runtime, ContentRoot root,
+                                   std::string_view buildList = BuildList::kPath);
 
 }  // namespace rim

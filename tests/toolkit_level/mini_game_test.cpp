@@ -7,6 +7,7 @@
 #include "platform/core/scenes/asset_database.h"
 #include "platform/core/scenes/content_scene_source.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace quorvel {
 namespace {
@@ -37,6 +38,11 @@ public:
         for (float t = 0; t < s; t += 1.0f / 60) rt.step(1.0f / 60);
     }
     int stored(const char* key) const { return store->getInt(key, -1); }
+    std::string text(const char* object) {
+        rim::SceneObject* o = rt.find(object);
+        return o ? std::string(o->getComponent<rim::Text>()->text())
+                 : "(no " + std::string(object) + ")";
+    }
 
     rim::LogCapture log;
     std::shared_ptr<rim::MemoryPrefsStore> store = std::make_shared<rim::MemoryPrefsStore>();
@@ -53,6 +59,7 @@ TEST(LevelBlocksMiniGame, PlaysTwiceRoundAndRemembersWhereItWas) {
 
     g.press("Play button");  // nothing stored: level A, display 1
     ASSERT_EQ(g.scene(), 1) << g.log.joined();
+    EXPECT_EQ(g.text("Level number"), "Level 1 ");  // the display writes "pre value post"
     EXPECT_EQ(g.stored("LevelBlocks.Scene"), 1);
     EXPECT_EQ(g.stored("LevelBlocks.Display"), 1);
 
@@ -75,6 +82,7 @@ TEST(LevelBlocksMiniGame, PlaysTwiceRoundAndRemembersWhereItWas) {
         EXPECT_EQ(g.stored("LevelBlocks.Display"), s.display);
         EXPECT_EQ(g.stored("GameStartedRecycle"), s.recycle);
         EXPECT_EQ(g.stored("gameCompletionCount"), s.completions);
+        EXPECT_EQ(g.text("Level number"), "Level " + std::to_string(s.display) + " ");
     }
     EXPECT_EQ(g.stored("I_CurrentLevel-Index"), 1);
 

@@ -4,9 +4,12 @@
 #include "platform/nav/nav_mesh_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/testing/test_world.h"
+#include "tests/toolkit_core/registered_types_check.h"
 
 namespace quorvel {
 namespace {
+
+using quorvel::testing::callEveryOperation;
 
 struct Expected {
     const char* fullName;
@@ -72,17 +75,6 @@ TEST(AiRegisteredTypes, NamesKindsAndFieldOrder) {
     }
 }
 
-rim::ArgValue placeholder(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return true;
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
-}
-
 // Every AI block with its default fields, run for hundreds of frames with each of its
 // operations called: only missing references are logged (the engine's unset target and
 // wheels), and the engine's report of a path without waypoints.
@@ -98,9 +90,7 @@ TEST(AiRegisteredTypes, DefaultsRunAndEveryOperationIsSafe) {
         ASSERT_NE(components.back(), nullptr) << e.fullName;
     }
     auto callAll = [&] {
-        for (rim::Component* c : components)
-            for (const rim::OpInfo* op : c->typeInfo().allOps())
-                rim::invokeOperation(*c, op->name, placeholder(op->arg));
+        for (rim::Component* c : components) callEveryOperation(*c);
     };
     o.setActive(true);
     w.step(300, 0.02f);

@@ -6,10 +6,14 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "tests/toolkit_core/registered_types_check.h"
 #include "tests/toolkit_core/toolkit_probe.h"
 
 namespace quorvel {
 namespace {
+
+using quorvel::testing::callEveryOperation;
+using quorvel::testing::placeholderArgument;
 
 using rim::TypeKind;
 
@@ -81,28 +85,6 @@ TEST(AnimationTypes, DescribedWithTheirDefaults) {
              "  field rotationMode: TweenRotateMode = \"Fast\"  {Fast=0, FastBeyond360=1,",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
-}
-
-rim::ArgValue placeholderArgument(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return false;
-        case rim::ArgKind::Int:
-            return 0;
-        case rim::ArgKind::Float:
-            return 0.0f;
-        case rim::ArgKind::Text:
-            return std::string();
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
-}
-
-void callEveryOperation(rim::Object& o) {
-    for (const rim::OpInfo* op : o.typeInfo().allOps())
-        rim::invokeOperation(o, op->name, placeholderArgument(op->arg));
 }
 
 // Every animation block with its default fields, on a widget and on a plain object, runs for

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit_core/registered_types_check.h"
 #include "tests/toolkit_core/toolkit_probe.h"
 #include "toolkit/cameras/camera_controller/follow_cameras.h"
 #include "toolkit/cameras/camera_controller/multiple_targets.h"
 
 namespace quorvel {
 namespace {
+
+using quorvel::testing::placeholderArgument;
 
 struct Expected {
     const char* fullName;
@@ -59,23 +62,6 @@ TEST(CamerasRegisteredTypes, NamesKindsAndFieldOrder) {
     EXPECT_EQ(G_AddCameraMultipleTargets().projection,
               G_AddCameraMultipleTargets::CameraProjection::Nothing);
     EXPECT_EQ(G_AddCameraTarget().selectTargetType, G_AddCameraTarget::TargetType::Nothing);
-}
-
-rim::ArgValue placeholderArgument(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return false;
-        case rim::ArgKind::Int:
-            return 0;
-        case rim::ArgKind::Float:
-            return 0.0f;
-        case rim::ArgKind::Text:
-            return std::string();
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
 }
 
 // Every block with its default fields, run for hundreds of frames with each operation

@@ -4,9 +4,12 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/testing/test_world.h"
+#include "tests/toolkit_core/registered_types_check.h"
 
 namespace quorvel {
 namespace {
+
+using quorvel::testing::callEveryOperation;
 
 struct Expected {
     const char* fullName;
@@ -56,17 +59,6 @@ TEST(ControllersRegisteredTypes, NamesKindsAndFieldOrder) {
     }
 }
 
-rim::ArgValue placeholder(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return true;
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
-}
-
 // Both controllers with their default fields, run for hundreds of frames with each of
 // their operations called: the unset wheels are logged missing references, nothing else.
 TEST(ControllersRegisteredTypes, DefaultsRunAndEveryOperationIsSafe) {
@@ -81,9 +73,7 @@ TEST(ControllersRegisteredTypes, DefaultsRunAndEveryOperationIsSafe) {
         ASSERT_NE(components.back(), nullptr) << e.fullName;
     }
     auto callAll = [&] {
-        for (rim::Component* c : components)
-            for (const rim::OpInfo* op : c->typeInfo().allOps())
-                rim::invokeOperation(*c, op->name, placeholder(op->arg));
+        for (rim::Component* c : components) callEveryOperation(*c);
     };
     o.setActive(true);
     w.step(300, 0.02f);

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit_core/registered_types_check.h"
 #include "tests/toolkit_core/toolkit_probe.h"
 
 namespace quorvel {
 namespace {
+
+using quorvel::testing::callEveryOperation;
+using quorvel::testing::placeholderArgument;
 
 using rim::TypeKind;
 
@@ -179,28 +183,6 @@ TEST(RegisteredTypes, NamesKindsAndFieldOrder) {
         if (isToolkitCoreName(t->fullName)) {
             EXPECT_TRUE(expected.count(t->fullName)) << t->fullName;
         }
-}
-
-rim::ArgValue placeholderArgument(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return false;
-        case rim::ArgKind::Int:
-            return 0;
-        case rim::ArgKind::Float:
-            return 0.0f;
-        case rim::ArgKind::Text:
-            return std::string();
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
-}
-
-void callEveryOperation(rim::Object& o) {
-    for (const rim::OpInfo* op : o.typeInfo().allOps())
-        rim::invokeOperation(o, op->name, placeholderArgument(op->arg));
 }
 
 // Every component with its default fields on one object, run for hundreds of frames with

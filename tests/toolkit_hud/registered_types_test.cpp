@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_system.h"
+#include "tests/toolkit_core/registered_types_check.h"
 #include "tests/toolkit_hud/hud_test_support.h"
 
 namespace quorvel {
 namespace {
+
+using quorvel::testing::callEveryOperation;
+using quorvel::testing::placeholderArgument;
 
 using rim::TypeKind;
 
@@ -111,28 +115,6 @@ TEST(HudRegisteredTypes, DescribedWithDefaults) {
                              "\"variable\":null}\n",
                              "  field isEnableDisplayText: bool (run-time) = true\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
-}
-
-rim::ArgValue placeholderArgument(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return true;
-        case rim::ArgKind::Int:
-            return 1;
-        case rim::ArgKind::Float:
-            return 1.0f;
-        case rim::ArgKind::Text:
-            return std::string();
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
-}
-
-void callEveryOperation(rim::Object& o) {
-    for (const rim::OpInfo* op : o.typeInfo().allOps())
-        rim::invokeOperation(o, op->name, placeholderArgument(op->arg));
 }
 
 // Every HUD block with its default fields on one object, run for hundreds of frames with

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/reflect/type_builder.h"
+#include "tests/toolkit_core/registered_types_check.h"
 #include "tests/toolkit_input/input_world.h"
 
 namespace quorvel {
 namespace {
+
+using quorvel::testing::callEveryOperation;
+using quorvel::testing::placeholderArgument;
 
 using rim::TypeKind;
 
@@ -120,28 +124,6 @@ TEST(RegisteredTypes, BindableOperations) {
         for (const rim::OpInfo* op : t->allOps()) have.push_back(op->name);
         EXPECT_EQ(have, names) << type;
     }
-}
-
-rim::ArgValue placeholderArgument(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return true;
-        case rim::ArgKind::Int:
-            return 0;
-        case rim::ArgKind::Float:
-            return 0.0f;
-        case rim::ArgKind::Text:
-            return std::string();
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
-}
-
-void callEveryOperation(rim::Object& o) {
-    for (const rim::OpInfo* op : o.typeInfo().allOps())
-        rim::invokeOperation(o, op->name, placeholderArgument(op->arg));
 }
 
 // Every input block with its default fields on one object, in a world with a camera and

@@ -5,9 +5,12 @@
 
 #include "platform/core/prefs/memory_prefs_store.h"
 #include "platform/testing/test_world.h"
+#include "tests/toolkit_core/registered_types_check.h"
 
 namespace quorvel {
 namespace {
+
+using quorvel::testing::callEveryOperation;
 
 using rim::TypeKind;
 
@@ -53,23 +56,6 @@ TEST(LevelRegisteredTypes, NamesKindsAndFieldOrder) {
     }
 }
 
-rim::ArgValue placeholderArgument(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return false;
-        case rim::ArgKind::Int:
-            return 0;
-        case rim::ArgKind::Float:
-            return 0.0f;
-        case rim::ArgKind::Text:
-            return std::string();
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
-}
-
 // Every level block with its default fields, run for hundreds of frames with each of its
 // operations called. Without a build, the loads they ask for are refused and logged.
 TEST(LevelRegisteredTypes, DefaultsRunAndEveryOperationIsSafe) {
@@ -84,9 +70,7 @@ TEST(LevelRegisteredTypes, DefaultsRunAndEveryOperationIsSafe) {
         ASSERT_NE(components.back(), nullptr) << e.fullName;
     }
     auto callAll = [&] {
-        for (rim::Component* c : components)
-            for (const rim::OpInfo* op : c->typeInfo().allOps())
-                rim::invokeOperation(*c, op->name, placeholderArgument(op->arg));
+        for (rim::Component* c : components) callEveryOperation(*c);
     };
     o.setActive(true);
     w.step(300);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit_core/registered_types_check.h"
 #include "tests/toolkit_physics/physics_blocks_fixture.h"
 
 namespace quorvel::testing {
 namespace {
+
+using quorvel::testing::callEveryOperation;
+using quorvel::testing::placeholderArgument;
 
 using rim::TypeKind;
 
@@ -93,28 +97,6 @@ TEST(PhysicsRegisteredTypes, DescribedWithTheirEnumsAndDefaults) {
           "  field isEnableCollider: Reference_Boolean = {\"constantValue\":false,"
           "\"useConstant\":true,\"variable\":null}\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
-}
-
-rim::ArgValue placeholderArgument(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return true;
-        case rim::ArgKind::Int:
-            return 0;
-        case rim::ArgKind::Float:
-            return 0.0f;
-        case rim::ArgKind::Text:
-            return std::string();
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
-}
-
-void callEveryOperation(rim::Object& o) {
-    for (const rim::OpInfo* op : o.typeInfo().allOps())
-        rim::invokeOperation(o, op->name, placeholderArgument(op->arg));
 }
 
 // The blocks' own reports of a designer field left unset, beside the engine's

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit_core/registered_types_check.h"
 #include "tests/toolkit_core/toolkit_probe.h"
 #include "toolkit/transforms/getset/material_setters.h"
 #include "toolkit/transforms/getset/position_queries.h"
@@ -9,6 +10,8 @@
 
 namespace quorvel {
 namespace {
+
+using quorvel::testing::placeholderArgument;
 
 struct Expected {
     const char* fullName;
@@ -99,23 +102,6 @@ TEST(TransformsRegisteredTypes, NamesKindsAndFieldOrder) {
     EXPECT_FLOAT_EQ(G_AddSetScale().delayTime, 0.1f);
     EXPECT_FLOAT_EQ(G_AddGetRotation().delayTime, 0.1f);
     EXPECT_EQ(G_AddSetMaterialColor().color, rim::Color::white());
-}
-
-rim::ArgValue placeholderArgument(rim::ArgKind kind) {
-    switch (kind) {
-        case rim::ArgKind::Bool:
-            return false;
-        case rim::ArgKind::Int:
-            return 0;
-        case rim::ArgKind::Float:
-            return 0.0f;
-        case rim::ArgKind::Text:
-            return std::string();
-        case rim::ArgKind::Object:
-            return rim::ObjectArg{};
-        default:
-            return {};
-    }
 }
 
 // Every block with its default fields, run for hundreds of frames with each operation

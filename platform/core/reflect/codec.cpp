@@ -1,9 +1,19 @@
 #include "platform/core/reflect/codec.h"
 
+#include "platform/core/name_suggest.h"
+
 #include "platform/core/log.h"
 #include "platform/core/reflect/type_builder.h"
 
 namespace rim {
+
+namespace {
+std::vector<std::string> operationNames(const TypeInfo& type) {
+    std::vector<std::string> out;
+    for (const OpInfo* op : type.allOps()) out.push_back(op->name);
+    return out;
+}
+}  // namespace
 
 namespace detail {
 
@@ -30,7 +40,13 @@ void readStructFields(const TypeInfo& type, void* object, const Json& j, ReadCon
     for (auto it = j.begin(); it != j.end(); ++it) {
         ReadContext::Scope s(ctx, it.key());
         const FieldInfo* f = type.findField(it.key());
-        if (!f || f->hidden) ctx.fail("unknown field \"" + it.key() + "\" of " + type.shortName);
+        if (!f || f->hidden) {
+            std::vector<std::string> names;
+            for (const FieldInfo* x : type.allFields())
+                if (!x->hidden) names.push_back(x->name);
+            ctx.fail("unknown field \"" + it.key() + "\" of " + type.shortName +
+                     didYouMean(it.key(), names) + choicesOf(names));
+        }
         f->type->read(f->address(object), it.value(), ctx);
     }
 }
@@ -219,7 +235,9 @@ void Codec<ActionList>::read(ActionList& v, const Json& j, ReadContext& ctx) {
             if (!op)
                 throw SceneFileError(
                     file, where,
-                    o->typeInfo().shortName + " has no operation \"" + call->operation + "\"");
+                    o->typeInfo().shortName + " has no operation \"" + call->operation + "\"" +
+                        didYouMean(call->operation, operationNames(o->typeInfo())) +
+                        choicesOf(operationNames(o->typeInfo())));
             ArgKind given = argKindOf(call->argument);
             if (op->arg == ArgKind::Float && given == ArgKind::Int)
                 call->argument = static_cast<float>(std::get<int>(call->argument));

@@ -146,9 +146,7 @@ struct Codec<Vec4> {
         detail::expectArray(j, ctx, 4, "expected [x, y, z, w]");
         v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
     }
-    static void write(Vec4 v, Json& out, WriteContext&) {
-        out = Json::array({v.x, v.y, v.z, v.w});
-    }
+    static void write(Vec4 v, Json& out, WriteContext&) { out = Json::array({v.x, v.y, v.z, v.w}); }
 };
 
 // Rotations are written as Euler angles in degrees, the way designers think of them.
@@ -177,7 +175,9 @@ template <>
 struct Codec<Color> {
     static std::string name() { return "Color"; }
     static void read(Color& v, const Json& j, ReadContext& ctx) { v = parseColor(j, ctx); }
-    static void write(Color v, Json& out, WriteContext&) { out = Json::array({v.r, v.g, v.b, v.a}); }
+    static void write(Color v, Json& out, WriteContext&) {
+        out = Json::array({v.r, v.g, v.b, v.a});
+    }
 };
 
 template <>
@@ -199,7 +199,8 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
                         return;
                     }
             }
-            ctx.fail("unknown enumerator \"" + j.get<std::string>() + "\" of " + name());
+            ctx.fail("unknown enumerator \"" + j.get<std::string>() + "\" of " + name() +
+                     enumeratorHint(j.get<std::string>(), enumNames(typeid(E))));
         }
         int i = 0;
         Codec<int>::read(i, j, ctx);

@@ -1,5 +1,7 @@
 #include "platform/core/reflect/enum_info.h"
 
+#include "platform/core/name_suggest.h"
+
 #include <map>
 
 namespace rim {
@@ -26,6 +28,13 @@ const Enumerators* enumNames(std::type_index type) {
 std::string enumTypeName(std::type_index type) {
     auto it = table().find(type);
     return it == table().end() ? "enum" : it->second.name;
+}
+
+std::string enumeratorHint(const std::string& name, const Enumerators* values) {
+    if (!values) return {};
+    std::vector<std::string> names;
+    for (const auto& [n, v] : *values) names.push_back(n);
+    return didYouMean(name, names) + choicesOf(names, 40);
 }
 
 }  // namespace rim

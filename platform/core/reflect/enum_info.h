@@ -13,6 +13,8 @@ using Enumerators = std::vector<std::pair<std::string, int>>;
 void registerEnumNames(std::type_index type, std::string enumName, Enumerators values);
 const Enumerators* enumNames(std::type_index type);
 std::string enumTypeName(std::type_index type);
+// For a name that is none of `values`: the nearest ones and the list of choices.
+std::string enumeratorHint(const std::string& name, const Enumerators* values);
 
 template <class E>
 struct EnumRegistrar {

@@ -1,5 +1,7 @@
 #include "platform/core/scenes/content_json.h"
 
+#include "platform/core/name_suggest.h"
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -214,7 +216,15 @@ std::optional<Json> parseContentJson(std::string_view text, const std::string& f
 bool readTextFile(const std::filesystem::path& file, std::string& text, std::string& why) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        why = std::filesystem::exists(file, ec) ? "is not a regular file" : "does not exist";
+        if (std::filesystem::exists(file, ec)) {
+            why = "is not a regular file";
+            return false;
+        }
+        // A slip of the name: offer the files beside it.
+        std::vector<std::string> siblings;
+        for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec))
+            if (e.path().extension() == ".json") siblings.push_back(e.path().stem().string());
+        why = "does not exist" + didYouMean(file.stem().string(), siblings);
         return false;
     }
     if (std::filesystem::file_size(file, ec) > kMaxContentFileBytes) {

@@ -1,5 +1,7 @@
 #include "platform/core/scenes/file_reader.h"
 
+#include "platform/core/name_suggest.h"
+
 #include <limits>
 
 #include "platform/core/asset.h"
@@ -30,6 +32,13 @@ const char* kindPhrase(TypeKind k) {
             return "a value type";
     }
     return "a type";
+}
+
+std::vector<std::string> settableFields(const TypeInfo& type) {
+    std::vector<std::string> out;
+    for (const FieldInfo* f : type.allFields())
+        if (!f->hidden) out.push_back(f->name);
+    return out;
 }
 
 std::string fieldList(const TypeInfo& type) {
@@ -339,7 +348,11 @@ const TypeInfo& FileReader::componentType(const Json& name, bool allowTransform)
             }
         if (count > 1)
             fail("the type name " + quoteText(n) + " is ambiguous; give its full name: " + same);
-        fail("unknown component type " + quoteText(n));
+        const bool full = n.find('.') != std::string::npos;
+        std::vector<std::string> names;
+        for (const TypeInfo* x : TypeRegistry::instance().all())
+            if (x->kind == TypeKind::Component) names.push_back(full ? x->fullName : x->shortName);
+        fail("unknown component type " + quoteText(n) + didYouMean(n, names));
     }
     if (t->kind != TypeKind::Component)
         fail(quoteText(n) + " is " + kindPhrase(t->kind) + ", not a component type");
@@ -379,8 +392,8 @@ void FileReader::readFields(const Json& fields, Object& object, const TypeInfo& 
         attempt([&] {
             const FieldInfo* f = type.findField(it.key());
             if (!f)
-                fail("unknown field " + quoteText(it.key()) + " of " + type.shortName + "; " +
-                     fieldList(type));
+                fail("unknown field " + quoteText(it.key()) + " of " + type.shortName +
+                     didYouMean(it.key(), settableFields(type)) + "; " + fieldList(type));
             if (f->hidden)
                 fail(quoteText(it.key()) + " of " + type.shortName +
                      " is run-time state and is not set in files");

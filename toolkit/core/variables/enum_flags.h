@@ -49,6 +49,11 @@ template <class E>
 struct Codec<quorvel::EnumFlags<E>> {
     static std::string name() { return "flags of " + enumTypeName(typeid(E)); }
     static void read(quorvel::EnumFlags<E>& v, const Json& j, ReadContext& ctx) {
+        if (j.is_string()) {
+            // One name where a list is wanted: the documented form is a list of names.
+            ctx.fail("a multi-choice selector takes a list of names: write [\"" +
+                     j.get<std::string>() + "\"] (or the stored integer)");
+        }
         if (!j.is_array()) {
             int bits = 0;
             Codec<int>::read(bits, j, ctx);

@@ -10,6 +10,10 @@ packages=(
   libsdl2-dev libepoxy-dev libtweeny-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core python3
 )
+# `deps.sh web`: also the browser build and its test (emscripten, Chromium, Node and npm).
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten chromium nodejs npm tcl)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

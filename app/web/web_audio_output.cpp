@@ -40,11 +40,12 @@ WebAudioOutput::~WebAudioOutput() {
 }
 
 void WebAudioOutput::resume() {
+    // clang-format off
     EM_ASM({
-        if (typeof AL != = 'undefined' && AL.currentCtx&& AL.currentCtx.audioCtx.state !=
-            = 'running')
+        if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx.state !== 'running')
             AL.currentCtx.audioCtx.resume();
     });
+    // clang-format on
 }
 
 unsigned WebAudioOutput::bufferFor(const std::shared_ptr<const rim::AudioClip>& clip) {

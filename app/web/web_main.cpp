@@ -28,6 +28,7 @@
 #include "platform/core/runtime.h"
 #include "platform/core/scenes/content_root.h"
 #include "platform/core/transform.h"
+#include "platform/ui/text.h"
 
 namespace app::web {
 
@@ -185,6 +186,16 @@ EMSCRIPTEN_KEEPALIVE const char* rimrush_state() {
                   p.reporter ? p.reporter->finishedLevels() : 0, p.width, p.height, p.workMs,
                   p.frames ? p.workMsTotal / static_cast<double>(p.frames) : 0.0);
     p.state = buf;
+    return p.state.c_str();
+}
+
+// The texts on screen (active UI labels), one a line: what the page's test reads.
+EMSCRIPTEN_KEEPALIVE const char* rimrush_texts() {
+    app::web::Page& p = page();
+    p.state.clear();
+    if (!p.rt) return "";
+    for (const rim::Text* t : p.rt->findObjectsOfType<rim::Text>())
+        if (t->isActiveAndEnabled() && !t->text().empty()) p.state += t->text() + "\n";
     return p.state.c_str();
 }
 

@@ -137,6 +137,12 @@ try {
     await page.waitForFunction(() => window.rimrushFirstFrameMs || window.rimrushError, null, { timeout: 90000 });
     s = await waitState((x) => x.frames > 5, 'the reloaded page runs');
     check(Math.abs(s.money - money) < 0.01, `the stored money survives a reload (${money} -> ${s.money})`);
+
+    // A scene the build does not have is named on the page, not a blank screen.
+    await page.goto(url + '?scene=no_such_scene');
+    await page.waitForFunction(() => window.rimrushError || window.rimrushFirstFrameMs, null, { timeout: 90000 });
+    const shown = await page.evaluate(() => document.getElementById('loading').textContent);
+    check(/no_such_scene/.test(shown), `an unknown ?scene= is named on the page ("${shown.trim()}")`);
 } catch (e) {
     check(false, 'the test ran to its end: ' + e.message);
 }

@@ -22,6 +22,7 @@
 #include "app/web/web_haptics.h"
 #include "game/flow/game_manager.h"
 #include "game/run/player_controller.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/gui.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs/prefs_store.h"
@@ -187,6 +188,19 @@ EMSCRIPTEN_KEEPALIVE const char* rimrush_state() {
                   p.frames ? p.workMsTotal / static_cast<double>(p.frames) : 0.0);
     p.state = buf;
     return p.state.c_str();
+}
+
+// Plays a tone through the page's sound output, as the game's sounds play: the page's test
+// checks that the browser's audio runs (the game's content has no sounds of its own yet).
+EMSCRIPTEN_KEEPALIVE void rimrush_play_tone(float frequency, float seconds) {
+    app::web::Page& p = page();
+    if (!p.audio) return;
+    rim::AudioPlayback playback;
+    playback.voice = 0xFFFFFFF0u;  // far from the engine's own voice numbers
+    playback.clip = rim::AudioClip::tone("page tone", frequency, seconds);
+    playback.clipName = "page tone";
+    playback.volume = 0.2f;
+    p.audio->play(playback);
 }
 
 // The texts on screen (active UI labels), one a line: what the page's test reads.

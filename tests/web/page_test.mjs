@@ -96,6 +96,15 @@ try {
     // A tap starts the level; drags steer.
     await page.touchscreen.tap(180, 400);
     s = await waitState((x) => x.state === 1, 'a touch tap starts the level', 10000);
+    // The tap woke the page's sound: a tone plays through OpenAL on WebAudio.
+    await page.evaluate(() => Module.ccall('rimrush_play_tone', null, ['number', 'number'], [440, 0.5]));
+    const audio = await page.evaluate(() => {
+        const c = typeof AL !== 'undefined' && AL.currentCtx;
+        if (!c) return 'no OpenAL context';
+        const playing = Object.values(c.sources).filter((src) => src.state === 0x1012).length;
+        return c.audioCtx.state + ', ' + playing + ' playing';
+    });
+    check(/^running, [1-9]/.test(audio), `sound plays through WebAudio after the tap (${audio})`);
     await page.waitForTimeout(500);
     let before = (await state()).carX;
     await drag(180, 300, 450);

@@ -69,20 +69,27 @@ async function colours() {
 }
 const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
     { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+// Counted in drawn frames, not milliseconds, so that a slow machine sees the same drag.
+async function waitFrames(n) {
+    const end = (await state()).frames + n;
+    await page.waitForFunction((f) => JSON.parse(Module.ccall('rimrush_state', 'string', [], [])).frames >= f,
+        end, { timeout: 60000, polling: 10 });
+}
 async function drag(fromX, toX, y) {
     await touch('touchStart', fromX, y);
+    await waitFrames(1);
     for (let i = 1; i <= 10; ++i) {
         await touch('touchMove', fromX + (toX - fromX) * i / 10, y);
-        await page.waitForTimeout(30);
+        await waitFrames(1);
     }
-    await page.waitForTimeout(400);
+    await waitFrames(8);
     await touch('touchEnd', toX, y);
 }
 
 const figures = {};
 try {
     // The start screen.
-    await open('?seed=1');
+    await open('?seed=1&fixedstep=1');
     figures.firstFrameMs = await page.evaluate(() => window.rimrushFirstFrameMs);
     let s = await waitState((x) => x.frames > 30 && x.state === 0 && x.car, 'the start screen waits with the car on the track');
     check(s.width === 360 && s.height === 640, `the canvas fills the portrait page (${s.width}x${s.height})`);
@@ -105,16 +112,17 @@ try {
         return c.audioCtx.state + ', ' + playing + ' playing';
     });
     check(/^running, [1-9]/.test(audio), `sound plays through WebAudio after the tap (${audio})`);
-    await page.waitForTimeout(500);
+    await waitFrames(20);
     let before = (await state()).carX;
-    await drag(180, 300, 450);
+    await drag(180, 230, 450);
     let after = (await state()).carX;
     check(after > before + 0.3, `a drag to the right moves the car right (x ${before.toFixed(2)} -> ${after.toFixed(2)})`);
-    await page.screenshot({ path: path.join(shots, 'web-run.png') });
     before = after;
-    await drag(300, 60, 450);
+    await drag(230, 160, 450);
     after = (await state()).carX;
     check(after < before - 0.3, `a drag to the left moves the car left (x ${before.toFixed(2)} -> ${after.toFixed(2)})`);
+    check((await state()).state === 1, 'the car is still on the run after the drags');
+    await page.screenshot({ path: path.join(shots, 'web-run.png') });
     // The frame work time while the level runs.
     const samples = [];
     for (let i = 0; i < 30; ++i) { samples.push((await state()).workMs); await page.waitForTimeout(50); }

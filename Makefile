@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench format clean
+.PHONY: deps configure build test play bench format clean web web-serve web-test
 
 deps:
 	@bash scripts/deps.sh
@@ -27,6 +27,19 @@ bench: build
 .PHONY: soak
 soak: deps
 	@bash tools/soak.sh
+
+# The browser build into build-web/ (libraries built once and kept in build-web/libs).
+web:
+	@bash scripts/deps.sh web
+	@bash scripts/web/build.sh build-web $(JOBS)
+
+# Serves build-web/ on 127.0.0.1:PORT (8080); PUBLIC=1 listens on every interface, for a phone.
+web-serve:
+	@python3 scripts/web/serve.py --dir build-web $(if $(PORT),--port $(PORT)) $(if $(PUBLIC),--public)
+
+# The page in headless Chromium: loads, draws, plays by touch, keeps progress.
+web-test: web
+	@bash tests/web/run.sh build-web
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

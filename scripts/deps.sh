@@ -10,6 +10,13 @@ packages=(
   libsdl2-dev libepoxy-dev libtweeny-dev libimgui-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core python3
 )
+# `deps.sh web`: also the browser build and its test (emscripten, Chromium, Node and npm).
+# Node and npm only when missing: a machine may have them from elsewhere than Debian.
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten chromium tcl)
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

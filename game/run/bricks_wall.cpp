@@ -1,12 +1,12 @@
 #include "game/run/bricks_wall.h"
 
-#include <charconv>
 #include <string>
 
 #include "game/run/run_layers.h"
 #include "game/run/run_services.h"
 #include "platform/core/errors.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/reflect/type_builder.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
@@ -30,9 +30,7 @@ namespace {
 
 // Shortest text that reads back as the same float ("10", "6.6666665").
 std::string shortest(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+    return rim::shortestFloatText(v);
 }
 
 }  // namespace

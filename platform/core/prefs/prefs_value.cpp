@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/number_text.h"
+
 namespace rim {
 
 PrefsType prefsTypeOf(const PrefsValue& value) {
@@ -29,13 +31,12 @@ std::string_view prefsTypeName(PrefsType type) {
 
 std::string prefsValueText(const PrefsValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    char buffer[32];
-    std::to_chars_result result;
-    if (const auto* i = std::get_if<int32_t>(&value))
-        result = std::to_chars(buffer, buffer + sizeof buffer, *i);
-    else
-        result = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
-    return std::string(buffer, result.ptr);
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        char buffer[16];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, *i);
+        return std::string(buffer, result.ptr);
+    }
+    return shortestFloatText(std::get<float>(value));
 }
 
 }  // namespace rim

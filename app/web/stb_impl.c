@@ -1,0 +1,7 @@
+// The desktop links Debian's libstb; the browser build compiles the parts it uses here.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <stb_truetype.h>

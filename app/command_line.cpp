@@ -132,6 +132,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     play->add_flag("--autoplay", cl.play.autoplay, "Let the built-in driver play");
     play->add_flag("--fixed-step", cl.play.fixedStep,
                    "Step 1/60 s per frame, however long frames take (recordings, screenshots)");
+    play->add_flag("--fullscreen", cl.play.fullscreen,
+                   "Start full screen on the window's display (F11 switches back and forth)");
     addSeed(play, cl.play.seed);
     play->add_option("--script", cl.play.script, "Scripted input file")->check(CLI::ExistingFile);
     addVerbose(play, cl.play.verbose);

@@ -15,7 +15,8 @@ struct PlayOptions {
     int64_t frames = -1;  // quit after this many frames; -1: run until closed
     std::string screenshot;
     bool autoplay = false;
-    bool fixedStep = false;  // 1/60 s per frame whatever the clock says
+    bool fixedStep = false;   // 1/60 s per frame whatever the clock says
+    bool fullscreen = false;  // desktop full screen from the start; F11 switches
     std::optional<uint32_t> seed;
     std::string script;
     bool verbose = false;  // the game's own log lines on stderr too

@@ -17,6 +17,7 @@
 #include "app/sdl/sdl_haptics.h"
 #include "app/sdl/sdl_keys.h"
 #include "app/start_scene.h"
+#include "platform/core/app_state.h"
 #include "platform/core/gui.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -43,6 +44,42 @@ rim::Vec2 toScreen(SDL_Window* w, int x, int y, int drawW, int drawH) {
     float sx = static_cast<float>(drawW) / static_cast<float>(ww);
     float sy = static_cast<float>(drawH) / static_cast<float>(wh);
     return {static_cast<float>(x) * sx, static_cast<float>(drawH) - static_cast<float>(y) * sy};
+}
+
+// F11 and --fullscreen: the desktop's own resolution, no mode switch.
+void setFullscreen(SDL_Window* w, bool on) {
+    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        std::fprintf(stderr, "rimrush: cannot switch full screen: %s\n", SDL_GetError());
+}
+
+bool isFullscreen(SDL_Window* w) {
+    return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// The window's focus and visibility, for the game to pause on. A driven run (the built-in
+// driver, a script) is nobody's game left alone: it plays on.
+void reportWindowEvent(rim::AppState& app, const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) app.setHidden(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) app.setHidden(false);
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            app.setFocused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            app.setFocused(true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            app.setHidden(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            app.setHidden(false);
+            break;
+        default:
+            break;
+    }
 }
 
 int refreshRate(SDL_Window* w) {
@@ -91,6 +128,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             return 1;
         }
         SDL_GL_SetSwapInterval(1);
+        if (o.fullscreen) setFullscreen(win.window, true);
         gl::GlRenderer renderer;
         gl::RendererSetup setup;
         setup.es = win.es;
@@ -111,6 +149,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         if (!installEngine(rt, cfg)) {
             return 1;
         }
+        rim::AppState* app = o.autoplay || script ? nullptr : rim::AppState::of(rt);
         rim::InputInjector& in = injectorOf(rt);
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win.window, &dw, &dh);
@@ -129,6 +168,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         for (int64_t frame = 0; running && !rt.quitRequested(); ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                if (app) reportWindowEvent(*app, e);
                 switch (e.type) {
                     case SDL_QUIT:
                         running = false;
@@ -178,6 +218,8 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
                         break;
                     }
                     case SDL_KEYDOWN:
+                        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+                            setFullscreen(win.window, !isFullscreen(win.window));
                         if (!e.key.repeat) in.keyDown(keyFromSdl(e.key.keysym.sym));
                         break;
                     case SDL_KEYUP:

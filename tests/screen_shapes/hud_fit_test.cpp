@@ -6,6 +6,8 @@
 #include "level_world.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 
 namespace shapes {
 namespace {
@@ -80,6 +82,36 @@ TEST_P(HudFitTest, TheHudScalesByTheShorterSide) {
     if (longer / shorter >= 1920.0f / 1080.0f) {
         EXPECT_NEAR(scale, shorter / 1080.0f, 1e-6f) << "phones and wide windows";
     }
+}
+
+// Every drawn widget under the named object lies on the screen.
+void expectInside(LevelWorld& w, Size size, const char* name) {
+    rim::SceneObject* root = w.find(name);
+    ASSERT_NE(root, nullptr) << name << " does not show";
+    for (rim::Graphic* g : root->getComponentsInChildren<rim::Graphic>()) {
+        if (g->alpha() <= 0.0f) continue;
+        rim::Rect r = g->rectTransform().worldRect();
+        SCOPED_TRACE(std::string(name) + "/" + std::string(g->sceneObject().name()) + " " +
+                     describe(r));
+        EXPECT_GE(r.x, -0.5f);
+        EXPECT_GE(r.y, -0.5f);
+        EXPECT_LE(r.x + r.width, size.w + 0.5f);
+        EXPECT_LE(r.y + r.height, size.h + 0.5f);
+    }
+}
+
+TEST_P(HudFitTest, ThePanelsFitTheScreen) {
+    Size size = GetParam();
+    LevelWorld w(size);
+    w.step(30);
+    ASSERT_TRUE(w.tap("PauseButton"));
+    expectInside(w, size, "PausePanel");
+    ASSERT_TRUE(w.tap("ResumeButton"));
+    game::UiController::Instance->OnTrigger_PlayGame();
+    w.step(10);
+    game::UiController::Instance->OnTrigger_LevelComplete();
+    w.step(170);
+    expectInside(w, size, "LevelCompletePanel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudFitTest, testing::ValuesIn(kSizes),

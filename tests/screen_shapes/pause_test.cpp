@@ -152,6 +152,29 @@ TEST_F(Playing, SoundAndVibrationSwitchesAreStoredAndObeyed) {
     EXPECT_EQ(haptics.entries().size(), played + 1);
 }
 
+TEST(PauseAtTheStart, ThePanelTakesTheTapsMeantForTheScreensBelow) {
+    rim::LogCapture quiet;
+    LevelWorld w({768, 1024});
+    w.step(30);
+    ASSERT_TRUE(w.tap("PauseButton"));
+    // The play control spans the screen's middle band; its left end is beside the panel.
+    rim::InputInjector& in = app::injectorOf(w.rt());
+    in.pointerMove({20, 512});
+    in.pointerDown({20, 512});
+    w.step();
+    in.pointerUp({20, 512});
+    w.step();
+    EXPECT_TRUE(pauser().isPaused);
+    EXPECT_EQ(game::GameManager::Instance->currentGameState,
+              game::GameManager::GameState::game_idle);
+    ASSERT_TRUE(w.tap("ResumeButton"));
+    EXPECT_FALSE(game::SwipeDetector::Instance->isEnableSwipeControl)
+        << "resuming the start screen does not start the level";
+    ASSERT_TRUE(w.tap("HandPanel"));
+    EXPECT_EQ(game::GameManager::Instance->currentGameState,
+              game::GameManager::GameState::level_started);
+}
+
 // Focus loss and hiding, as the desktop window and a browser page report them.
 TEST(Interruption, FocusLossPausesAndTheProgressIsOnDisk) {
     rim::LogCapture quiet;

@@ -97,7 +97,7 @@ struct GlWindow {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
     }
-    bool open(int w, int h) {
+    bool open(int w, int h, bool fullscreen) {
         // Desktop GL 3.3 core first, then GLES 3.0.
         for (int attempt = 0; attempt < 2 && !context; ++attempt) {
             es = attempt == 1;
@@ -110,7 +110,8 @@ struct GlWindow {
             if (window) SDL_DestroyWindow(window);
             window = SDL_CreateWindow(
                 "rimrush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                    (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
             if (window) context = SDL_GL_CreateContext(window);
         }
         return context != nullptr;
@@ -123,12 +124,11 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
     int code = 0;
     {
         GlWindow win;
-        if (!win.open(o.width, o.height)) {
+        if (!win.open(o.width, o.height, o.fullscreen)) {
             std::fprintf(stderr, "rimrush: no OpenGL 3.3 or ES 3.0 context: %s\n", SDL_GetError());
             return 1;
         }
         SDL_GL_SetSwapInterval(1);
-        if (o.fullscreen) setFullscreen(win.window, true);
         gl::GlRenderer renderer;
         gl::RendererSetup setup;
         setup.es = win.es;

@@ -12,6 +12,9 @@
 #include "game/screens/pause_panel_control.h"
 #include "game/screens/ui_controller.h"
 #include "level_world.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_recorder.h"
+#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/app_state.h"
 #include "platform/core/log.h"
@@ -91,6 +94,28 @@ TEST_F(Playing, PauseStopsGameTimeAndTheCarAndResumeGoesOn) {
     EXPECT_EQ(w.rt().time().timeScale(), 1.0f);
     steer(60);
     EXPECT_GT(w.carPosition().z, at.z + 1.0f) << "the car drives on";
+}
+
+TEST_F(Playing, PlayingSoundsAreHeldWhilePaused) {
+    rim::AudioSystem& sys = *rim::AudioSystem::of(w.rt());
+    sys.addClip("sounds/engine_test", rim::AudioClip::tone("engine_test", 220, 1.0f));
+    rim::SceneObject& o = w.rt().activeScene()->createObject("EngineSound");
+    auto* engine = o.addComponent<rim::AudioSource>();
+    engine->setPlayOnAwake(false);
+    engine->setLoop(true);
+    engine->setClip("sounds/engine_test");
+    engine->play();
+    ASSERT_TRUE(engine->isPlaying());
+    auto& out = dynamic_cast<rim::AudioRecorder&>(sys.output());
+    out.clear();
+    ASSERT_TRUE(w.tap("PauseButton"));
+    EXPECT_FALSE(engine->isPlaying());
+    ASSERT_EQ(out.events().size(), 1u);
+    EXPECT_EQ(out.events()[0].kind, rim::AudioRecorder::Kind::Pause);
+    ASSERT_TRUE(w.tap("ResumeButton"));
+    EXPECT_TRUE(engine->isPlaying());
+    ASSERT_EQ(out.events().size(), 2u);
+    EXPECT_EQ(out.events()[1].kind, rim::AudioRecorder::Kind::Resume);
 }
 
 TEST_F(Playing, EscapeOpensAndClosesThePanel) {

@@ -149,6 +149,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     play->add_flag("--inspector", cl.play.inspector, "Open the inspector (F1) from the start");
     play->add_option("--inspect", cl.play.inspect,
                      "Open the inspector with this object selected (its name)");
+    play->add_flag("--fullscreen", cl.play.fullscreen,
+                   "Start full screen on the window's display (F11 switches back and forth)");
     addSeed(play, cl.play.seed);
     play->add_option("--script", cl.play.script, "Scripted input file")->check(CLI::ExistingFile);
     addVerbose(play, cl.play.verbose);

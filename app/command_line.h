@@ -16,10 +16,11 @@ struct PlayOptions {
     int64_t frames = -1;  // quit after this many frames; -1: run until closed
     std::string screenshot;
     bool autoplay = false;
-    bool fixedStep = false;  // 1/60 s per frame whatever the clock says
-    bool watch = false;      // reload the scene when its files change on disk
-    bool inspector = false;  // open the inspector (F1) from the first frame
-    std::string inspect;     // with the inspector: the object selected at the start
+    bool fixedStep = false;   // 1/60 s per frame whatever the clock says
+    bool watch = false;       // reload the scene when its files change on disk
+    bool inspector = false;   // open the inspector (F1) from the first frame
+    std::string inspect;      // with the inspector: the object selected at the start
+    bool fullscreen = false;  // desktop full screen from the start; F11 switches
     std::optional<uint32_t> seed;
     std::string script;
     bool verbose = false;  // the game's own log lines on stderr too

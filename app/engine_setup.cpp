@@ -4,6 +4,7 @@
 #include "app/project_settings.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/core/app_state.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs/data_dir.h"
 #include "platform/core/prefs/memory_prefs_store.h"
@@ -55,6 +56,7 @@ bool installEngine(rim::Runtime& rt, const EngineConfig& config) {
     if (config.seed) rt.random().seed(*config.seed);
 
     rim::installInput(rt);
+    rim::installAppState(rt);
     rt.services().set<rim::VehicleAxisSource>(std::make_shared<InputAxes>(rt));
     rim::installPhysics(rt);
     rim::installPhysics2D(rt);

@@ -20,6 +20,7 @@
 #include "app/sdl/sdl_haptics.h"
 #include "app/sdl/sdl_keys.h"
 #include "app/start_scene.h"
+#include "platform/core/app_state.h"
 #include "platform/core/gui.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -48,6 +49,42 @@ rim::Vec2 toScreen(SDL_Window* w, int x, int y, int drawW, int drawH) {
     return {static_cast<float>(x) * sx, static_cast<float>(drawH) - static_cast<float>(y) * sy};
 }
 
+// F11 and --fullscreen: the desktop's own resolution, no mode switch.
+void setFullscreen(SDL_Window* w, bool on) {
+    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        std::fprintf(stderr, "rimrush: cannot switch full screen: %s\n", SDL_GetError());
+}
+
+bool isFullscreen(SDL_Window* w) {
+    return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// The window's focus and visibility, for the game to pause on. A driven run (the built-in
+// driver, a script) is nobody's game left alone: it plays on.
+void reportWindowEvent(rim::AppState& app, const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) app.setHidden(true);
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) app.setHidden(false);
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            app.setFocused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            app.setFocused(true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            app.setHidden(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            app.setHidden(false);
+            break;
+        default:
+            break;
+    }
+}
+
 int refreshRate(SDL_Window* w) {
     SDL_DisplayMode mode{};
     int display = SDL_GetWindowDisplayIndex(w);
@@ -63,7 +100,7 @@ struct GlWindow {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
     }
-    bool open(int w, int h) {
+    bool open(int w, int h, bool fullscreen) {
         // Desktop GL 3.3 core first, then GLES 3.0.
         for (int attempt = 0; attempt < 2 && !context; ++attempt) {
             es = attempt == 1;
@@ -76,7 +113,8 @@ struct GlWindow {
             if (window) SDL_DestroyWindow(window);
             window = SDL_CreateWindow(
                 "rimrush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                    (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
             if (window) context = SDL_GL_CreateContext(window);
         }
         return context != nullptr;
@@ -89,7 +127,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
     int code = 0;
     {
         GlWindow win;
-        if (!win.open(o.width, o.height)) {
+        if (!win.open(o.width, o.height, o.fullscreen)) {
             std::fprintf(stderr, "rimrush: no OpenGL 3.3 or ES 3.0 context: %s\n", SDL_GetError());
             return 1;
         }
@@ -115,6 +153,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         if (!installEngine(rt, cfg)) {
             return 1;
         }
+        rim::AppState* app = o.autoplay || script ? nullptr : rim::AppState::of(rt);
         rim::InputInjector& in = injectorOf(rt);
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win.window, &dw, &dh);
@@ -146,6 +185,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         for (int64_t frame = 0; running && !rt.quitRequested(); ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                if (app) reportWindowEvent(*app, e);
                 if (guiOk && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1) {
                     if (!e.key.repeat) inspector.toggle();
                     continue;
@@ -201,6 +241,8 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
                         break;
                     }
                     case SDL_KEYDOWN:
+                        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+                            setFullscreen(win.window, !isFullscreen(win.window));
                         if (!e.key.repeat) in.keyDown(keyFromSdl(e.key.keysym.sym));
                         break;
                     case SDL_KEYUP:

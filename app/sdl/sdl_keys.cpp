@@ -16,6 +16,7 @@ rim::Key keyFromSdl(SDL_Keycode k) {
         case SDLK_RETURN:
             return Key::Return;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // Android's back key, as the engine's Escape
             return Key::Escape;
         case SDLK_BACKSPACE:
             return Key::Backspace;

@@ -53,6 +53,10 @@ void CameraSmoothFollow::awake() {
     // The main camera may sit on this object and not be enabled yet while we wake.
     if (!cam) cam = getComponent<rim::Camera>();
     mainCam = cam;
+    // The levels are framed for a 9:16 portrait screen. A narrower phone sees more height
+    // instead of losing the road's edges; a wider screen keeps the height and sees more of
+    // the scenery beside the road.
+    if (cam) cam->setMinimumAspect(kFramedAspect);
 }
 
 void CameraSmoothFollow::update() {

@@ -30,7 +30,8 @@ public:
 
     static constexpr float kFinishZoomFov = 105.0f;
     static constexpr float kCompleteFov = 70.0f;
-    static constexpr float kCircleRate = 10.0f;  // degrees per second
+    static constexpr float kCircleRate = 10.0f;           // degrees per second
+    static constexpr float kFramedAspect = 9.0f / 16.0f;  // the screen the levels are framed for
 
     void EnableCameraZoom();
     void OnTrigger_FinishCamAngle() override;

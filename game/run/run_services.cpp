@@ -1,5 +1,6 @@
 #include "game/run/run_services.h"
 
+#include "game/flow/player_settings.h"
 #include "platform/core/errors.h"
 #include "platform/core/runtime.h"
 #include "platform/services/haptics.h"
@@ -14,7 +15,7 @@ rim::Tweens& tweens(rim::Runtime& rt) {
 }
 
 void haptic(rim::Runtime& rt, rim::HapticPattern pattern) {
-    rim::Haptics::of(rt).play(pattern);
+    if (vibrationOn(rt)) rim::Haptics::of(rt).play(pattern);
 }
 
 }  // namespace game

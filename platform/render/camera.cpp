@@ -44,6 +44,7 @@ struct Camera::Fields {
         t.field("farClipPlane", &Camera::far_);
         t.field("rect", &Camera::rect_);
         t.field("depth", &Camera::depth_);
+        t.field("minimumAspect", &Camera::minimumAspect_);
     }
 };
 
@@ -90,12 +91,33 @@ float Camera::aspect() const {
     return p.height > 0.0f ? p.width / p.height : 1.0f;
 }
 
+namespace {
+// How much taller than set a view of `aspect` must be to stay as wide as at `minimum`.
+float widening(float aspect, float minimum) {
+    return minimum > 0.0f && aspect > 0.0f && aspect < minimum ? minimum / aspect : 1.0f;
+}
+}  // namespace
+
+float Camera::viewFieldOfView() const {
+    float k = widening(aspect(), minimumAspect_);
+    if (k == 1.0f) return fieldOfView_;
+    float t = std::tan(fieldOfView_ * 0.5f * mathf::kDeg2Rad) * k;
+    return 2.0f * std::atan(t) * mathf::kRad2Deg;
+}
+
+float Camera::viewOrthographicSize() const {
+    return orthographicSize_ * widening(aspect(), minimumAspect_);
+}
+
 Vec3 Camera::viewportToCameraSpace(Vec2 viewport, float z) const {
     float nx = viewport.x * 2.0f - 1.0f;
     float ny = viewport.y * 2.0f - 1.0f;
     float a = aspect();
-    if (orthographic_) return {nx * orthographicSize_ * a, ny * orthographicSize_, z};
-    float t = std::tan(fieldOfView_ * 0.5f * mathf::kDeg2Rad);
+    if (orthographic_) {
+        float size = viewOrthographicSize();
+        return {nx * size * a, ny * size, z};
+    }
+    float t = std::tan(viewFieldOfView() * 0.5f * mathf::kDeg2Rad);
     return {nx * t * a * z, ny * t * z, z};
 }
 
@@ -130,10 +152,11 @@ Vec3 Camera::worldToViewportPoint(Vec3 world) const {
     float a = aspect();
     float nx, ny;
     if (orthographic_) {
-        nx = local.x / (orthographicSize_ * a);
-        ny = local.y / orthographicSize_;
+        float size = viewOrthographicSize();
+        nx = local.x / (size * a);
+        ny = local.y / size;
     } else {
-        float t = std::tan(fieldOfView_ * 0.5f * mathf::kDeg2Rad);
+        float t = std::tan(viewFieldOfView() * 0.5f * mathf::kDeg2Rad);
         float z = local.z != 0.0f ? local.z : 1e-6f;
         nx = local.x / (t * a * z);
         ny = local.y / (t * z);
@@ -160,8 +183,8 @@ Mat4 Camera::worldToCameraMatrix() const {
 }
 
 Mat4 Camera::projectionMatrix() const {
-    if (orthographic_) return Mat4::orthographic(orthographicSize_, aspect(), near_, far_);
-    return Mat4::perspective(fieldOfView_, aspect(), near_, far_);
+    if (orthographic_) return Mat4::orthographic(viewOrthographicSize(), aspect(), near_, far_);
+    return Mat4::perspective(viewFieldOfView(), aspect(), near_, far_);
 }
 
 }  // namespace rim

@@ -38,6 +38,16 @@ public:
     void setAspect(float aspect) { aspectOverride_ = aspect; }
     void resetAspect() { aspectOverride_ = 0; }
 
+    // On a view narrower than this width-to-height ratio the camera sees more height
+    // rather than less width: the vertical field of view (or orthographic size) it draws
+    // with grows until the view is as wide as it would be at this ratio. 0: off, the field
+    // of view is drawn as set whatever the shape of the screen.
+    float minimumAspect() const { return minimumAspect_; }
+    void setMinimumAspect(float aspect) { minimumAspect_ = aspect > 0.0f ? aspect : 0.0f; }
+    // The vertical field of view and orthographic size the view is drawn with.
+    float viewFieldOfView() const;
+    float viewOrthographicSize() const;
+
     // Viewport in 0..1 of the screen; pixelRect is the same in pixels.
     Rect rect() const { return {rect_.x, rect_.y, rect_.z, rect_.w}; }
     void setRect(Rect r) { rect_ = {r.x, r.y, r.width, r.height}; }
@@ -96,6 +106,7 @@ private:
     Vec4 rect_{0, 0, 1, 1};
     float depth_ = 0.0f;
     float aspectOverride_ = 0.0f;  // 0: follow the screen
+    float minimumAspect_ = 0.0f;
 };
 
 }  // namespace rim

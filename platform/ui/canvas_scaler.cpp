@@ -11,7 +11,7 @@ RIM_ENUM_NAMES(
     ScaleMode, "ScaleMode",
     ({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}, {"ConstantPhysicalSize", 2}}));
 RIM_ENUM_NAMES(ScreenMatchMode, "ScreenMatchMode",
-               ({{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}}));
+               ({{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}, {"ExpandEitherWay", 3}}));
 
 RIM_REGISTER(CanvasScaler, Component, "CanvasScaler") {
     t.field("uiScaleMode", &CanvasScaler::uiScaleMode);
@@ -40,6 +40,13 @@ float CanvasScaler::scaleFor(Vec2 screen) const {
             case ScreenMatchMode::Shrink:
                 f = std::max(sx, sy);
                 break;
+            case ScreenMatchMode::ExpandEitherWay: {
+                float refShort = std::min(referenceResolution.x, referenceResolution.y);
+                float refLong = std::max(referenceResolution.x, referenceResolution.y);
+                f = std::min(std::min(screen.x, screen.y) / refShort,
+                             std::max(screen.x, screen.y) / refLong);
+                break;
+            }
         }
     }
     return std::isfinite(f) && f > 0.0f ? f : 1.0f;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/command_line.h"
 #include "app/input_access.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
@@ -174,6 +175,91 @@ TEST(InputRecorder, ARecordingGivesTheGameTheSameInputFrameForFrame) {
     }
     EXPECT_EQ(played, frames) << "the replay quits after the recording's last frame";
     EXPECT_TRUE(player.finished());
+}
+
+// A session that stepped by the clock says so, and its input lands on the frames nearest
+// to when it came.
+TEST(InputRecorder, AClockSteppedSessionSaysSoAndLandsOnTheNearestFrames) {
+    apptest::TempDir tmp;
+    const std::string file = (tmp / "rec.txt").string();
+    {
+        rim::Runtime rt;
+        rim::installInput(rt).setScreenSize(540, 960);
+        app::InputRecorder rec(file);
+        rec.begin({"test", 1, "0", 540, 960, false}, nullptr);
+        rec.start(rt);
+        // Slow frames of 1/30 s: the key goes down at 0.1 s, up at 0.2 s.
+        for (int f = 0; f < 8; ++f) {
+            if (f == 3) app::injectorOf(rt).keyDown(rim::Key::A);
+            if (f == 6) app::injectorOf(rt).keyUp(rim::Key::A);
+            rec.beforeStep(rt, 1.0f / 30.0f);
+            rt.step(1.0f / 30.0f);
+            rec.afterStep(rt);
+        }
+        rec.finish();
+    }
+    std::string text = apptest::readFile(file);
+    EXPECT_EQ(text.rfind("recording version=test seed=1 scene=0 size=540x960 step=clock\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("without --fixed-step"), std::string::npos) << text;
+
+    app::ScriptPlayer player(app::loadInputScript(file));
+    rim::Runtime rt;
+    rim::installInput(rt).setScreenSize(540, 960);
+    std::vector<int> down;
+    for (int f = 0; f < 30 && !player.quitRequested(); ++f) {
+        player.beforeFrame(rt, kFrame);
+        rt.step(kFrame);
+        if (rim::Input::of(rt).getKey(rim::Key::A)) down.push_back(f);
+    }
+    // 0.1 s is frame 6 at 60 a second, 0.2 s frame 12.
+    ASSERT_FALSE(down.empty());
+    EXPECT_EQ(down.front(), 6);
+    EXPECT_EQ(down.back(), 11);
+}
+
+std::optional<app::CommandLine> parse(std::vector<std::string> args, int& code) {
+    args.insert(args.begin(), "rimrush");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    testing::internal::CaptureStderr();
+    auto cl = app::parseCommandLine(static_cast<int>(argv.size()), argv.data(), code);
+    testing::internal::GetCapturedStderr();
+    return cl;
+}
+
+TEST(RecordFlags, RecordingStepsFixedUnlessToldAndReplayTakesAFile) {
+    apptest::TempDir tmp;
+    std::string rec = (tmp / "rec.txt").string();
+    int code = -1;
+    auto fixed = parse({"play", "--record", rec}, code);
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(fixed->play.record, rec);
+    EXPECT_TRUE(fixed->play.fixedStep) << "--fixed-step is the default while recording";
+    auto clock = parse({"play", "--record", rec, "--no-fixed-step"}, code);
+    ASSERT_TRUE(clock);
+    EXPECT_FALSE(clock->play.fixedStep);
+
+    for (std::vector<std::string> bad : {
+             std::vector<std::string>{"play", "--no-fixed-step"},
+             {"play", "--record", rec, "--no-fixed-step", "--fixed-step"},
+             {"play", "--record", (tmp / "no/such/folder/rec.txt").string()},
+             {"replay", (tmp / "missing.txt").string()},
+         }) {
+        EXPECT_FALSE(parse(bad, code)) << bad.back();
+        EXPECT_EQ(code, 2);
+    }
+
+    apptest::writeFile(rec, "wait 1\n");
+    auto replay = parse({"replay", rec}, code);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->command, app::Command::Play);
+    EXPECT_EQ(replay->play.script, rec);
+    EXPECT_TRUE(replay->play.replay);
+    // A plain script is refused before a window opens.
+    apptest::Result r = apptest::run(apptest::rimrush("replay " + apptest::quoted(rec)), tmp);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("is no recording"), std::string::npos) << r.err;
 }
 
 void writeTrace(const std::filesystem::path& p, const std::vector<std::string>& lines) {

@@ -263,7 +263,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             if (!renderer.screenshot(o.screenshot, dw, dh)) code = 1;
         }
         if (code != 0) std::fprintf(stderr, "rimrush: cannot write %s\n", o.screenshot.c_str());
-        int replayCode = session.finish();
+        int replayCode = session.finish(rt);
         if (code == 0) code = replayCode;
     }
     return code;

@@ -91,7 +91,7 @@ void restoreStored(rim::PrefsStore& prefs, const std::vector<rim::PrefsEntry>& s
 }
 
 TraceParting compareTraces(const std::string& recordedPath, const std::string& replayedPath,
-                           bool timed) {
+                           bool timed, int64_t upToFrame) {
     TraceParting r;
     std::vector<Line> a, b;
     if (!readLines(recordedPath, a)) {
@@ -102,6 +102,8 @@ TraceParting compareTraces(const std::string& recordedPath, const std::string& r
         r.error = replayedPath + " cannot be read";
         return r;
     }
+    if (upToFrame >= 0 && timed)
+        std::erase_if(a, [&](const Line& l) { return frameOf(l.text) > upToFrame; });
     size_t n = std::max(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         const std::string* ra = i < a.size() ? &a[i].text : nullptr;

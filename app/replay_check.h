@@ -37,8 +37,9 @@ struct TraceParting {
     size_t lines = 0;                // lines compared
     std::string error;               // a trace that cannot be read
 };
+// Recorded lines after `upToFrame` (a replay stopped early) are left out; -1: none.
 TraceParting compareTraces(const std::string& recordedPath, const std::string& replayedPath,
-                           bool timed);
+                           bool timed, int64_t upToFrame = -1);
 
 // Says on stderr whether the replay matched; the exit code for it (0 matched, 1 not).
 int reportReplay(const TraceParting& result, const std::string& recordingPath);

@@ -27,7 +27,8 @@ ReplaySession::ReplaySession(const Recording* replay, std::string record, std::s
 }
 
 ReplaySession::~ReplaySession() {
-    finish();
+    if (recorder_) recorder_->finish();
+    if (trace_) trace_->detach();
 }
 
 bool ReplaySession::open(rim::Runtime& rt, const RecordingHeader& header) {
@@ -40,6 +41,8 @@ bool ReplaySession::open(rim::Runtime& rt, const RecordingHeader& header) {
             return false;
         }
         recorder_->begin(header, prefs);
+        // The window prints the level lines a headless replay prints.
+        levels_ = std::make_unique<LevelReporter>(stdout);
     }
     if (writesTrace_) {
         trace_ = std::make_shared<TraceWriter>(tracePath_);
@@ -64,9 +67,10 @@ void ReplaySession::beforeStep(rim::Runtime& rt, float frameTime) {
 
 void ReplaySession::afterStep(rim::Runtime& rt) {
     if (recorder_) recorder_->afterStep(rt);
+    if (levels_) levels_->afterFrame(rt);
 }
 
-int ReplaySession::finish() {
+int ReplaySession::finish(const rim::Runtime& rt) {
     if (finished_) return 0;
     finished_ = true;
     if (recorder_) recorder_->finish();
@@ -79,7 +83,8 @@ int ReplaySession::finish() {
                          "checked\n");
         } else if (!tracePath_.empty()) {
             code =
-                reportReplay(compareTraces(replay_->trace, tracePath_, replay_->header.fixedStep),
+                reportReplay(compareTraces(replay_->trace, tracePath_, replay_->header.fixedStep,
+                                           rt.time().frameCount()),
                              replay_->path);
         }
     }

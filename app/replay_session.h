@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/input_recorder.h"
+#include "app/level_reporter.h"
 #include "app/replay_check.h"
 
 namespace rim {
@@ -34,7 +35,8 @@ public:
     void beforeStep(rim::Runtime& rt, float frameTime);
     void afterStep(rim::Runtime& rt);
     // After the last frame: the exit code of the replay's check (0 when nothing parted).
-    int finish();
+    // A replay stopped early is checked as far as it went.
+    int finish(const rim::Runtime& rt);
 
 private:
     const Recording* replay_;
@@ -42,6 +44,7 @@ private:
     bool tempTrace_ = false;
     bool writesTrace_ = false;
     std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<LevelReporter> levels_;  // a recorded session's level lines
     std::shared_ptr<TraceWriter> trace_;
     bool finished_ = false;
 };

@@ -136,7 +136,7 @@ int runHeadless(const RunOptions& o) {
     if (o.stats) printStats(frameUs, rt.time().timeAsDouble(), wall);
     std::fflush(stdout);
     if (trace) trace->detach();
-    return session.finish();
+    return session.finish(rt);
 }
 
 }  // namespace app

@@ -147,7 +147,7 @@ TEST_F(RecordReplay, AWindowSessionReplaysHeadlessToTheSameLevelsStoredValuesAnd
         ASSERT_EQ(r.run.code, 0) << r.run.err;
         EXPECT_NE(r.run.err.find("the replay matches the recording"), std::string::npos)
             << r.run.err;
-        EXPECT_EQ(r.run.out, runs[0].run.out);
+        EXPECT_EQ(r.run.out, recorded_.out) << "the level lines the window printed";
         EXPECT_EQ(r.stored, windowStored_) << "the stored values the window left";
         EXPECT_EQ(r.trace, recordedTrace) << "event for event, as the window wrote it";
     }

@@ -82,10 +82,9 @@ int ReplaySession::finish(const rim::Runtime& rt) {
                          "rimrush: no recorded trace beside the recording; the replay is not "
                          "checked\n");
         } else if (!tracePath_.empty()) {
-            code =
-                reportReplay(compareTraces(replay_->trace, tracePath_, replay_->header.fixedStep,
-                                           rt.time().frameCount()),
-                             replay_->path);
+            code = reportReplay(compareTraces(replay_->trace, tracePath_, replay_->header.fixedStep,
+                                              rt.time().frameCount()),
+                                replay_->path);
         }
     }
     if (tempTrace_) {

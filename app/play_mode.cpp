@@ -129,6 +129,11 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         SDL_GL_GetDrawableSize(win.window, &dw, &dh);
         in.setScreenSize(dw, dh);
         rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
+        if (recording && (dw != recording->header.width || dh != recording->header.height))
+            std::fprintf(stderr,
+                         "rimrush: the window draws %dx%d pixels, the recording %dx%d: its "
+                         "positions land elsewhere and the replay will part\n",
+                         dw, dh, recording->header.width, recording->header.height);
         ReplaySession session(recording, o.record);
         RecordingHeader header{
             buildVersion(), o.seed.value_or(kDefaultSeed), o.scene.empty() ? "0" : o.scene, dw, dh,

@@ -154,6 +154,24 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     addSeed(play, cl.play.seed);
     play->add_option("--script", cl.play.script, "Scripted input file")->check(CLI::ExistingFile);
     addVerbose(play, cl.play.verbose);
+    play->add_option("--record", cl.play.record,
+                     "Write every input to FILE, a script that replays the session exactly "
+                     "(steps 1/60 s a frame unless --no-fixed-step)")
+        ->check(newFile());
+    play->add_flag("--no-fixed-step", cl.play.clockStep,
+                   "With --record: step by the clock (the replay then only comes close)");
+
+    auto* replay = root.add_subcommand("replay", "Show a recording in the window");
+    std::string replayFile;
+    replay->add_option("FILE", replayFile, "A recording made with play --record")
+        ->required()
+        ->check(CLI::ExistingFile);
+    replay
+        ->add_option("--data-dir", cl.play.dataDir,
+                     "Folder whose stored values the replay may overwrite (else none is "
+                     "touched)")
+        ->check(folder());
+    addVerbose(replay, cl.play.verbose);
 
     auto* run = root.add_subcommand("run", "Run the game without a window");
     bool headless = false;
@@ -223,6 +241,15 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
         checkPrefsValue(cl.prefs);
         if (*check && cl.check.files.empty() && cl.check.usages.empty() && !cl.check.unused)
             throw CLI::RequiredError("FILE (or --usages ASSET, or --unused)");
+        if (cl.play.clockStep && cl.play.record.empty())
+            throw CLI::ValidationError("--no-fixed-step", "only with --record");
+        if (cl.play.clockStep && cl.play.fixedStep)
+            throw CLI::ValidationError("--no-fixed-step", "cannot go with --fixed-step");
+        if (!cl.play.record.empty() && !cl.play.clockStep) cl.play.fixedStep = true;
+        if (*replay) {
+            cl.play.script = replayFile;
+            cl.play.replay = true;
+        }
     } catch (const CLI::CallForHelp& e) {
         exitCode = root.exit(e);
         return std::nullopt;

@@ -23,7 +23,10 @@ struct PlayOptions {
     bool fullscreen = false;  // desktop full screen from the start; F11 switches
     std::optional<uint32_t> seed;
     std::string script;
-    bool verbose = false;  // the game's own log lines on stderr too
+    bool verbose = false;    // the game's own log lines on stderr too
+    std::string record;      // write every input here, as a script that replays the session
+    bool clockStep = false;  // --no-fixed-step: a recording steps by the clock
+    bool replay = false;     // `rimrush replay FILE`: the script must be a recording
 };
 
 struct RunOptions {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/recording_format.h"
 #include "platform/input/key.h"
 
 namespace app {
@@ -47,6 +48,16 @@ std::vector<ScriptCommand> parseInputScript(const std::string& text, const std::
             if (i >= w.size() || !number(w[i], v)) fail(std::string("expected ") + what);
             return v;
         };
+        // Positions read as floats straight away, so a recorded one comes back bit for bit.
+        auto pixels = [&](size_t i, const char* what) {
+            float v = 0;
+            const char* b = i < w.size() ? w[i].data() : nullptr;
+            const char* e = b ? b + w[i].size() : nullptr;
+            auto [p, ec] = std::from_chars(b, e, v);
+            if (!b || ec != std::errc() || p != e || !std::isfinite(v))
+                fail(std::string("expected ") + what);
+            return v;
+        };
         auto arity = [&](size_t n, const char* usage) {
             if (w.size() != n) fail(std::string("expected \"") + usage + "\"");
         };
@@ -69,11 +80,16 @@ std::vector<ScriptCommand> parseInputScript(const std::string& text, const std::
         } else if (verb == "press" || verb == "move") {
             arity(3, verb == "press" ? "press X Y" : "move X Y");
             c.kind = verb == "press" ? ScriptCommand::Kind::Press : ScriptCommand::Kind::Move;
-            c.x = static_cast<float>(num(1, "an x position in pixels"));
-            c.y = static_cast<float>(num(2, "a y position in pixels"));
+            c.x = pixels(1, "an x position in pixels");
+            c.y = pixels(2, "a y position in pixels");
         } else if (verb == "release") {
-            arity(1, "release");
+            if (w.size() != 1) arity(3, "release [X Y]");
             c.kind = ScriptCommand::Kind::Release;
+            if (w.size() == 3) {
+                c.at = true;
+                c.x = pixels(1, "an x position in pixels");
+                c.y = pixels(2, "a y position in pixels");
+            }
         } else if (verb == "swipe") {
             arity(3, "swipe DX SECONDS");
             c.kind = ScriptCommand::Kind::Swipe;
@@ -96,6 +112,22 @@ std::vector<ScriptCommand> parseInputScript(const std::string& text, const std::
         } else if (verb == "quit") {
             arity(1, "quit");
             c.kind = ScriptCommand::Kind::Quit;
+        } else if (verb == "recording" || verb == "stored") {
+            bool header = verb == "recording";
+            c.kind = header ? ScriptCommand::Kind::Recording : ScriptCommand::Kind::Stored;
+            c.text = raw.substr(raw.find(verb) + verb.size());
+            bool inHead =
+                header ? out.empty()
+                       : !out.empty() && (out.back().kind == ScriptCommand::Kind::Recording ||
+                                          out.back().kind == ScriptCommand::Kind::Stored);
+            if (!inHead)
+                fail(header ? "the recording line only as the first command"
+                            : "stored lines only right after the recording line");
+            std::string why;
+            RecordingHeader h;
+            rim::PrefsEntry e;
+            if (header ? !parseRecordingHeader(c.text, h, why) : !parseStoredLine(c.text, e, why))
+                fail(why);
         } else {
             fail("expected one of wait, tap, press, move, release, swipe, key, autoplay, quit");
         }

@@ -8,12 +8,14 @@
 #include <memory>
 
 #include "app/autoplay.h"
+#include "app/build_version.h"
 #include "app/engine_setup.h"
 #include "app/gl/gl_renderer.h"
 #include "app/input_access.h"
 #include "app/inspector/imgui_layer.h"
 #include "app/inspector/inspector.h"
 #include "app/key_steering.h"
+#include "app/replay_session.h"
 #include "app/scene_watcher.h"
 #include "app/script_player.h"
 #include "app/sdl/sdl_audio_output.h"
@@ -123,7 +125,14 @@ struct GlWindow {
 
 // The window's life, between SDL's start and end: everything made here is gone before SDL
 // shuts down.
-int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* script) {
+// A replay shows the recorded input only: the window's own is left out.
+bool isInputEvent(Uint32 type) {
+    return (type >= SDL_KEYDOWN && type < SDL_JOYAXISMOTION) ||
+           (type >= SDL_FINGERDOWN && type < SDL_DOLLARGESTURE);
+}
+
+int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* script,
+                 const Recording* recording) {
     int code = 0;
     {
         GlWindow win;
@@ -150,6 +159,10 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         cfg.buildList = o.build;
         cfg.audio = audio;
         cfg.haptics = haptics;
+        // A replay starts from the recorded stored values: the player's own stay untouched
+        // unless a folder was named for it.
+        cfg.memoryPrefs = recording && o.dataDir.empty();
+        if (!o.record.empty()) cfg.seed = o.seed.value_or(kDefaultSeed);
         if (!installEngine(rt, cfg)) {
             return 1;
         }
@@ -170,7 +183,19 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         }
         in.setScreenSize(dw, dh);
         rim::Gui::setScreenSize(rt, {static_cast<float>(dw), static_cast<float>(dh)});
+        if (recording && (dw != recording->header.width || dh != recording->header.height))
+            std::fprintf(stderr,
+                         "rimrush: the window draws %dx%d pixels, the recording %dx%d: its "
+                         "positions land elsewhere and the replay will part\n",
+                         dw, dh, recording->header.width, recording->header.height);
+        ReplaySession session(recording, o.record);
+        RecordingHeader header{
+            buildVersion(), o.seed.value_or(kDefaultSeed), o.scene.empty() ? "0" : o.scene, dw, dh,
+            o.fixedStep};
+        if (!session.open(rt, header)) return 2;
         beginAt(rt, start, 1.0f / 60.0f);
+        session.started(rt);
+        const bool replaying = recording != nullptr;
 
         std::unique_ptr<SceneWatcher> watcher;
         if (o.watch) watcher = std::make_unique<SceneWatcher>(rt);
@@ -192,6 +217,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
                 }
                 // What the inspector's windows take, the game does not see.
                 if (guiOk && gui.processEvent(e)) continue;
+                if (replaying && isInputEvent(e.type)) continue;
                 switch (e.type) {
                     case SDL_QUIT:
                         running = false;
@@ -269,9 +295,13 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             if (stepping) {
                 if (script) script->beforeFrame(rt, dt);
                 if (o.autoplay || (script && script->autoplay())) autoplay.beforeFrame(rt);
-                keys.beforeFrame(rt, mouseHeld ? 0 : KeySteering::heldDirection(rim::Input::of(rt)),
-                                 dt);
+                // A recording holds the steering keys' drag already.
+                if (!replaying)
+                    keys.beforeFrame(
+                        rt, mouseHeld ? 0 : KeySteering::heldDirection(rim::Input::of(rt)), dt);
+                session.beforeStep(rt, dt);
                 rt.step(dt);
+                session.afterStep(rt);
             }
             if (script && script->quitRequested()) running = false;
             if (watcher) watcher->afterFrame(dt);
@@ -318,8 +348,24 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             if (!renderer.screenshot(o.screenshot, dw, dh)) code = 1;
         }
         if (code != 0) std::fprintf(stderr, "rimrush: cannot write %s\n", o.screenshot.c_str());
+        int replayCode = session.finish(rt);
+        if (code == 0) code = replayCode;
     }
     return code;
+}
+
+// A recording plays from where it started, at its size and pace.
+void withRecording(PlayOptions& p, const Recording& r) {
+    if (p.scene.empty()) p.scene = r.header.scene;
+    if (!p.seed) p.seed = r.header.seed;
+    p.width = r.header.width;
+    p.height = r.header.height;
+    p.fixedStep = true;
+    if (!r.header.fixedStep)
+        std::fprintf(stderr,
+                     "rimrush: %s was recorded without --fixed-step; the replay only comes "
+                     "close\n",
+                     r.path.c_str());
 }
 
 }  // namespace
@@ -334,14 +380,23 @@ int runPlay(const PlayOptions& o) {
             return 2;
         }
     }
-    StartScene start = resolveStartScene(o.scene, o.build);
+    std::optional<Recording> recording;
+    if (script) recording = recordingOf(script->commands(), o.script);
+    if (o.replay && !recording) {
+        std::fprintf(stderr, "rimrush: replay: %s is no recording (one made with play --record)\n",
+                     o.script.c_str());
+        return 2;
+    }
+    PlayOptions p = o;
+    if (recording) withRecording(p, *recording);
+    StartScene start = resolveStartScene(p.scene, p.build);
     if (start.error) return startSceneExitCode(start);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "rimrush: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
     SDL_InitSubSystem(SDL_INIT_AUDIO);
-    int code = playInWindow(o, start, script.get());
+    int code = playInWindow(p, start, script.get(), recording ? &*recording : nullptr);
     SDL_Quit();
     return code;
 }

@@ -15,6 +15,7 @@
 #include "app/input_access.h"
 #include "app/key_steering.h"
 #include "app/level_reporter.h"
+#include "app/replay_session.h"
 #include "app/script_player.h"
 #include "app/start_scene.h"
 #include "app/trace_writer.h"
@@ -111,7 +112,19 @@ int runHeadless(const RunOptions& o) {
             return 2;
         }
     }
-    StartScene start = resolveStartScene(o.scene, o.build);
+    // A recording replays from where it started, at its screen size.
+    std::optional<Recording> recording;
+    if (script) recording = recordingOf(script->commands(), o.script);
+    std::string scene = recording && o.scene.empty() ? recording->header.scene : o.scene;
+    std::optional<uint32_t> seed = recording && !o.seed ? recording->header.seed : o.seed;
+    const int width = recording ? recording->header.width : kScreenWidth;
+    const int height = recording ? recording->header.height : kScreenHeight;
+    if (recording && !recording->header.fixedStep)
+        std::fprintf(stderr,
+                     "rimrush: %s was recorded without --fixed-step; the replay only comes "
+                     "close\n",
+                     o.script.c_str());
+    StartScene start = resolveStartScene(scene, o.build);
     if (start.error) return startSceneExitCode(start);
     std::shared_ptr<TraceWriter> trace;
     if (!o.trace.empty()) {
@@ -125,18 +138,22 @@ int runHeadless(const RunOptions& o) {
     rim::Runtime rt;
     EngineConfig cfg;
     cfg.dataDir = o.dataDir;
-    cfg.seed = o.seed;
+    cfg.seed = seed;
     cfg.buildList = o.build;
+    // The recorded stored values replace those of a named folder, else live in memory only.
+    cfg.memoryPrefs = recording && o.dataDir.empty();
     if (!installEngine(rt, cfg)) return 1;
     std::unique_ptr<WiringTrace> wiring;
+    ReplaySession session(recording ? &*recording : nullptr, {}, o.trace);
+    if (!session.open(rt, {})) return 2;
     if (trace) {
         rt.addModule(trace);
         trace->attach(rt);
         if (!o.noTraceWiring) wiring = std::make_unique<WiringTrace>(*trace, rt);
     }
     rim::InputInjector& in = injectorOf(rt);
-    in.setScreenSize(kScreenWidth, kScreenHeight);
-    rim::Gui::setScreenSize(rt, {float(kScreenWidth), float(kScreenHeight)});
+    in.setScreenSize(width, height);
+    rim::Gui::setScreenSize(rt, {float(width), float(height)});
     auto faults = std::make_unique<LoadFaults>();
     beginAt(rt, start, kFrame);
     bool failed = false;
@@ -153,7 +170,9 @@ int runHeadless(const RunOptions& o) {
         bool drive = o.autoplay || (script && script->autoplay());
         if (script) script->beforeFrame(rt, kFrame);
         if (drive) autoplay.beforeFrame(rt);
-        keys.beforeFrame(rt, KeySteering::heldDirection(rim::Input::of(rt)), kFrame);
+        // A recording holds the steering keys' drag already.
+        if (!recording)
+            keys.beforeFrame(rt, KeySteering::heldDirection(rim::Input::of(rt)), kFrame);
         auto t0 = std::chrono::steady_clock::now();
         rt.step(kFrame);
         auto t1 = std::chrono::steady_clock::now();
@@ -195,7 +214,8 @@ int runHeadless(const RunOptions& o) {
     if (!progressSaved(rt)) failed = true;
     wiring.reset();
     if (trace) trace->detach();
-    return failed ? 1 : 0;
+    const int replayed = session.finish(rt);
+    return failed ? 1 : replayed;
 }
 
 }  // namespace app

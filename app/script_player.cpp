@@ -1,6 +1,7 @@
 #include "app/script_player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/input_access.h"
 #include "platform/core/log.h"
@@ -111,7 +112,69 @@ bool ScriptPlayer::busy(rim::Runtime& rt, float dt) {
     return false;
 }
 
+void ScriptPlayer::playRecordedFrame(rim::Runtime& rt) {
+    rim::InputInjector& in = injectorOf(rt);
+    using K = ScriptCommand::Kind;
+    while (next_ < commands_.size() && !quit_) {
+        const ScriptCommand& c = commands_[next_];
+        if (c.kind == K::Wait) {
+            // Waits add up from the start, so rounding never drifts by a frame.
+            if (std::llround((elapsed_ + c.seconds) * kFramesPerSecond) > frame_) break;
+            elapsed_ += c.seconds;
+            ++next_;
+            continue;
+        }
+        ++next_;
+        switch (c.kind) {
+            case K::Press:
+                in.pointerDown({c.x, c.y});
+                break;
+            case K::Move:
+                in.pointerMove({c.x, c.y});
+                break;
+            case K::Release:
+                in.pointerUp(c.at ? rim::Vec2{c.x, c.y} : rim::Input::of(rt).mousePosition());
+                break;
+            case K::Tap: {
+                float x = 0, y = 0;
+                if (screenPositionOf(rt, c.name, x, y))
+                    in.pointerDown({x, y});
+                else
+                    rim::Log::warning("recording line " + std::to_string(c.line) + ", frame " +
+                                      std::to_string(frame_) + ": tap " + c.name +
+                                      ": nothing of that name shows; the press is lost");
+                break;
+            }
+            case K::Key:
+                if (c.on)
+                    in.keyDown(rim::keyFromName(c.name));
+                else
+                    in.keyUp(rim::keyFromName(c.name));
+                break;
+            case K::Autoplay:
+                autoplay_ = c.on;
+                break;
+            case K::Quit:
+                quit_ = true;
+                break;
+            case K::Swipe:
+                rim::Log::warning("recording line " + std::to_string(c.line) +
+                                  ": swipe is not played in a recording; skipped");
+                break;
+            case K::Wait:
+            case K::Recording:
+            case K::Stored:
+                break;
+        }
+    }
+    ++frame_;
+}
+
 void ScriptPlayer::beforeFrame(rim::Runtime& rt, float dt) {
+    if (framed_) {
+        if (!quit_) playRecordedFrame(rt);
+        return;
+    }
     if (quit_ || busy(rt, dt)) return;
     rim::InputInjector& in = injectorOf(rt);
     rim::Vec2 screen = rim::Input::of(rt).screenSize();
@@ -139,7 +202,7 @@ void ScriptPlayer::beforeFrame(rim::Runtime& rt, float dt) {
                 in.pointerMove({c.x, c.y});
                 return;
             case K::Release:
-                in.pointerUp(rim::Input::of(rt).mousePosition());
+                in.pointerUp(c.at ? rim::Vec2{c.x, c.y} : rim::Input::of(rt).mousePosition());
                 return;
             case K::Swipe:
                 swipeStartX_ = screen.x * 0.5f - c.dx * 0.5f;
@@ -162,6 +225,9 @@ void ScriptPlayer::beforeFrame(rim::Runtime& rt, float dt) {
             case K::Quit:
                 quit_ = true;
                 return;
+            case K::Recording:
+            case K::Stored:
+                continue;
         }
     }
 }

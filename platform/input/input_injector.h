@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     }
 
     size_t pending() const { return events_.size(); }
+    // What waits for the next snapshot, oldest first: an input recorder reads it.
+    std::span<const InputEvent> queued() const { return events_; }
 
 private:
     friend class Input;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/trace_writer.h"
+#include "app/wiring_trace.h"
 #include "platform/core/prefs/prefs_store.h"
 #include "platform/core/runtime.h"
 
@@ -28,6 +29,7 @@ ReplaySession::ReplaySession(const Recording* replay, std::string record, std::s
 
 ReplaySession::~ReplaySession() {
     if (recorder_) recorder_->finish();
+    wiring_.reset();
     if (trace_) trace_->detach();
 }
 
@@ -53,6 +55,8 @@ bool ReplaySession::open(rim::Runtime& rt, const RecordingHeader& header) {
         }
         rt.addModule(trace_);
         trace_->attach(rt);
+        // The same lines a `run --trace` writes, wiring included, so the two compare.
+        wiring_ = std::make_unique<WiringTrace>(*trace_, rt);
     }
     return true;
 }
@@ -74,6 +78,7 @@ int ReplaySession::finish(const rim::Runtime& rt) {
     if (finished_) return 0;
     finished_ = true;
     if (recorder_) recorder_->finish();
+    wiring_.reset();
     if (trace_) trace_->detach();
     int code = 0;
     if (replay_) {

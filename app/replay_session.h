@@ -15,6 +15,7 @@ class Runtime;
 namespace app {
 
 class TraceWriter;
+class WiringTrace;
 
 // What recording a session or replaying one adds to a run, around its frame loop: the
 // stored values a replay starts from, the trace a recording keeps beside it (or a replay
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<InputRecorder> recorder_;
     std::unique_ptr<LevelReporter> levels_;  // a recorded session's level lines
     std::shared_ptr<TraceWriter> trace_;
+    std::unique_ptr<WiringTrace> wiring_;
     bool finished_ = false;
 };
 

@@ -108,10 +108,13 @@ TEST_F(Watch, ABrokenEditKeepsTheOldSceneAndSaysWhy) {
     EXPECT_EQ(message(), "one");
     EXPECT_EQ(watcher.reloads(), 0);
     ASSERT_EQ(watcher.faults().size(), 1u);
-    EXPECT_NE(watcher.faults()[0].find("scenes/watched.json: /objects/0/components/0/type"),
-              std::string::npos)
+    EXPECT_NE(
+        watcher.faults()[0].find(
+            "scenes/watched.json:2:12: object \"say\" \"Sayer\" (/objects/0/components/0/type)"),
+        std::string::npos)
         << watcher.faults()[0];
-    EXPECT_TRUE(log.contains("watch: scenes/watched.json: /objects/0/components/0/type"))
+    EXPECT_TRUE(log.contains(
+        "watch: scenes/watched.json:2:12: object \"say\" \"Sayer\" (/objects/0/components/0/type)"))
         << log.joined();
 
     // Fixed again: the new scene loads and the faults are gone.

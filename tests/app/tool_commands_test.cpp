@@ -116,11 +116,11 @@ TEST_F(CheckCommand, ASoundFilePasses) {
 TEST_F(CheckCommand, EveryFaultIsPrintedWithItsFileAndJsonLocation) {
     Output r = check({"content/scenes/good.json", "content/scenes/bad.json"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.out.find("scenes/bad.json: /objects/0/components/0/type:"), std::string::npos)
-        << r.out;
+    // Placed by line, column and object, beside the JSON location.
+    EXPECT_NE(r.out.find("scenes/bad.json:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("(/objects/0/components/0/type): "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("NoSuchComponent"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("scenes/bad.json: /objects/0/components/1/fields/fieldOfView:"),
-              std::string::npos)
+    EXPECT_NE(r.out.find("(/objects/0/components/1/fields/fieldOfView): "), std::string::npos)
         << r.out;
     EXPECT_EQ(r.out.find("good.json"), std::string::npos) << r.out;
 }

@@ -99,7 +99,8 @@ TEST_F(SceneManager, AFaultySceneIsRefusedAndTheRunningSceneStays) {
     EXPECT_EQ(rt.find("C"), nullptr);
     EXPECT_TRUE(log.contains("Scene 2 ('broken') was not loaded")) << log.joined();
     EXPECT_TRUE(
-        log.contains("scenes/broken.json: /objects/1/parent: no object has the id \"nobody\""))
+        log.contains("scenes/broken.json:1:62: object \"d\" (/objects/1/parent): no object has the "
+                     "id \"nobody\""))
         << log.joined();
 }
 

@@ -10,6 +10,15 @@
 namespace rim {
 
 // A fault in a scene, prefab or asset file: where in the JSON and what was expected.
+// Shows a fault's place as "file:line:column: object "id" "name" (/json/pointer)" where it
+// can; returns nothing where it cannot. Set by the scene files' module, which can read the
+// files; without one a fault reads "file: /json/pointer: message".
+using FaultPlacer = std::string (*)(const std::string& file, const std::string& location);
+inline FaultPlacer& faultPlacer() {
+    static FaultPlacer placer = nullptr;
+    return placer;
+}
+
 class SceneFileError : public std::runtime_error {
 public:
     SceneFileError(std::string file, std::string location, std::string message)
@@ -23,6 +32,10 @@ public:
 
 private:
     static std::string format(const std::string& f, const std::string& l, const std::string& m) {
+        if (FaultPlacer place = faultPlacer(); place && !f.empty() && !l.empty() && l[0] == '/') {
+            std::string placed = place(f, l);
+            if (!placed.empty()) return placed + ": " + m;
+        }
         return (f.empty() ? std::string("<memory>") : f) + ": " + (l.empty() ? "/" : l) + ": " + m;
     }
     std::string file_, location_, message_;
@@ -49,7 +62,9 @@ public:
     // Keeps the JSON location up to date while a codec descends.
     class Scope {
     public:
-        Scope(ReadContext& ctx, std::string key) : ctx_(ctx) { ctx_.path_.push_back(std::move(key)); }
+        Scope(ReadContext& ctx, std::string key) : ctx_(ctx) {
+            ctx_.path_.push_back(std::move(key));
+        }
         Scope(ReadContext& ctx, size_t index) : Scope(ctx, std::to_string(index)) {}
         ~Scope() { ctx_.path_.pop_back(); }
 

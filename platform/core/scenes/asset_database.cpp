@@ -1,5 +1,7 @@
 #include "platform/core/scenes/asset_database.h"
 
+#include "platform/core/scenes/fault_place.h"
+
 #include <algorithm>
 
 #include "platform/core/log.h"
@@ -34,7 +36,10 @@ void logAll(const std::vector<SceneFileError>& errors) {
 }  // namespace
 
 AssetDatabase::AssetDatabase(Runtime& runtime, std::optional<ContentRoot> root)
-    : runtime_(runtime), root_(std::move(root)) {}
+    : runtime_(runtime), root_(std::move(root)) {
+    // Faults of the files read from here are placed by line, column and object.
+    if (root_) setFaultContentFolder(root_->folder());
+}
 
 AssetDatabase::~AssetDatabase() = default;
 

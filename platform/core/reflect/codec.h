@@ -146,9 +146,7 @@ struct Codec<Vec4> {
         detail::expectArray(j, ctx, 4, "expected [x, y, z, w]");
         v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
     }
-    static void write(Vec4 v, Json& out, WriteContext&) {
-        out = Json::array({v.x, v.y, v.z, v.w});
-    }
+    static void write(Vec4 v, Json& out, WriteContext&) { out = Json::array({v.x, v.y, v.z, v.w}); }
 };
 
 // Rotations are written as Euler angles in degrees, the way designers think of them.
@@ -177,7 +175,9 @@ template <>
 struct Codec<Color> {
     static std::string name() { return "Color"; }
     static void read(Color& v, const Json& j, ReadContext& ctx) { v = parseColor(j, ctx); }
-    static void write(Color v, Json& out, WriteContext&) { out = Json::array({v.r, v.g, v.b, v.a}); }
+    static void write(Color v, Json& out, WriteContext&) {
+        out = Json::array({v.r, v.g, v.b, v.a});
+    }
 };
 
 template <>

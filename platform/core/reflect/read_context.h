@@ -49,7 +49,9 @@ public:
     // Keeps the JSON location up to date while a codec descends.
     class Scope {
     public:
-        Scope(ReadContext& ctx, std::string key) : ctx_(ctx) { ctx_.path_.push_back(std::move(key)); }
+        Scope(ReadContext& ctx, std::string key) : ctx_(ctx) {
+            ctx_.path_.push_back(std::move(key));
+        }
         Scope(ReadContext& ctx, size_t index) : Scope(ctx, std::to_string(index)) {}
         ~Scope() { ctx_.path_.pop_back(); }
 

@@ -13,6 +13,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.dont_write_bytecode = True  # nothing left behind in tools/
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import tidy  # noqa: E402
 

@@ -46,3 +46,8 @@ format:
 
 clean:
 	@rm -rf $(BUILD_DIR)
+
+# clang-tidy over every source (make test checks only those changed since tools/tidy_base).
+.PHONY: tidy
+tidy: configure
+	@python3 tools/tidy.py --build $(BUILD_DIR) --all --jobs $(JOBS)

@@ -32,8 +32,10 @@ void box(rim::Scene& scene, rim::Vec3 at, rim::Vec3 size, rim::NavGeometryMode m
 void level(rim::Scene& scene) {
     box(scene, {0, -0.5f, 0}, {60, 1, 60}, rim::NavGeometryMode::Walkable);
     for (int i = 0; i < 20; ++i) {
-        float x = (i % 5) * 10.0f - 20.0f + ((i / 5) % 2) * 5.0f;
-        float z = (i / 5) * 12.0f - 18.0f;
+        // Rows of five, every other row shifted.
+        const int row = i / 5;
+        float x = (i % 5) * 10.0f - 20.0f + (row % 2) * 5.0f;
+        float z = row * 12.0f - 18.0f;
         box(scene, {x, 1, z}, {6, 2, 1}, rim::NavGeometryMode::NotWalkable);
     }
 }
@@ -61,7 +63,8 @@ void BM_Agents(benchmark::State& state) {
     };
     std::vector<Walker> walkers;
     for (int i = 0; i < count; ++i) {
-        float x = (i % 8) * 6.0f - 21.0f, z = -27.0f + (i / 8) * 0.3f;
+        const int row = i / 8;
+        float x = (i % 8) * 6.0f - 21.0f, z = -27.0f + row * 0.3f;
         rim::SceneObject& o = scene.createObject("Agent");
         o.transform().setPosition({x, 0, z});
         auto* a = o.addComponent<rim::NavMeshAgent>();

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <tweeny/tweeny.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -66,7 +67,7 @@ void BM_TweenyValueTweens(benchmark::State& state) {
                              .during(static_cast<uint32_t>(kSeconds * 1000.0f))
                              .via(tweeny::easing::quadraticOut));
     }
-    const int32_t dt = static_cast<int32_t>(kFrame * 1000.0f + 0.5f);
+    const int32_t dt = static_cast<int32_t>(std::lround(kFrame * 1000.0f));
     runFrames(state, [&] {
         for (size_t i = 0; i < tweens.size(); ++i) {
             const auto& v = tweens[i].step(dt);

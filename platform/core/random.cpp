@@ -4,7 +4,9 @@
 
 namespace rim {
 namespace {
-uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 uint32_t splitmix(uint64_t& x) {
     uint64_t z = (x += 0x9e3779b97f4a7c15ull);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -13,7 +15,9 @@ uint32_t splitmix(uint64_t& x) {
 }
 }  // namespace
 
-Random::Random(uint32_t s) { seed(s); }
+Random::Random(uint32_t s) {
+    seed(s);
+}
 
 void Random::seed(uint32_t s) {
     uint64_t x = s;
@@ -33,7 +37,9 @@ uint32_t Random::next() {
     return result;
 }
 
-float Random::value() { return static_cast<float>(next() >> 8) / 16777215.0f; }
+float Random::value() {
+    return static_cast<float>(next() >> 8) / 16777215.0f;
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

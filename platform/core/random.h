@@ -14,7 +14,7 @@ public:
     void seed(uint32_t seed);
 
     uint32_t next();
-    float value();                          // [0, 1]
+    float value();                                  // [0, 1]
     int range(int minInclusive, int maxExclusive);  // min when max <= min
     float range(float minInclusive, float maxInclusive);
     Vec2 insideUnitCircle();

@@ -35,10 +35,10 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double until = 0;         // for Seconds / RealSeconds
-        int64_t frameStamp = 0;   // frame of suspension
-        uint64_t passStamp = 0;   // routine pass serial at suspension
-        uint64_t child = 0;       // for Child
+        double until = 0;        // for Seconds / RealSeconds
+        int64_t frameStamp = 0;  // frame of suspension
+        uint64_t passStamp = 0;  // routine pass serial at suspension
+        uint64_t child = 0;      // for Child
         std::function<bool()> condition;
         std::exception_ptr error;
 
@@ -113,13 +113,27 @@ struct Routine::ChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
-inline WaitAwaiter waitFrame() { return {WaitKind::NextFrame, 0}; }
-inline WaitAwaiter waitSeconds(float seconds) { return {WaitKind::Seconds, seconds}; }
-inline WaitAwaiter waitRealSeconds(float seconds) { return {WaitKind::RealSeconds, seconds}; }
-inline WaitAwaiter waitFixedTick() { return {WaitKind::FixedTick, 0}; }
-inline WaitAwaiter waitEndOfFrame() { return {WaitKind::EndOfFrame, 0}; }
-inline UntilAwaiter waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline WaitAwaiter waitFrame() {
+    return {WaitKind::NextFrame, 0};
+}
+inline WaitAwaiter waitSeconds(float seconds) {
+    return {WaitKind::Seconds, seconds};
+}
+inline WaitAwaiter waitRealSeconds(float seconds) {
+    return {WaitKind::RealSeconds, seconds};
+}
+inline WaitAwaiter waitFixedTick() {
+    return {WaitKind::FixedTick, 0};
+}
+inline WaitAwaiter waitEndOfFrame() {
+    return {WaitKind::EndOfFrame, 0};
+}
+inline UntilAwaiter waitUntil(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 
 }  // namespace rim

@@ -406,7 +406,8 @@ bool Runtime::loadNow(const PendingLoad& load) {
         if (!load.build(*this, *scene)) return false;  // running scene kept
     } else {
         if (!source_) return false;
-        scene = std::make_unique<Scene>(*this, source_->sceneName(load.buildIndex), load.buildIndex);
+        scene =
+            std::make_unique<Scene>(*this, source_->sceneName(load.buildIndex), load.buildIndex);
         if (!source_->build(*this, *scene, load.buildIndex)) return false;  // running scene kept
     }
 

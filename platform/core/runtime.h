@@ -139,8 +139,8 @@ private:
     struct PendingLoad {
         int buildIndex;
         LoadSceneMode mode;
-        std::string name;                                // with `build`: the scene's name
-        std::function<bool(Runtime&, Scene&)> build;     // set for scenes outside the build
+        std::string name;                             // with `build`: the scene's name
+        std::function<bool(Runtime&, Scene&)> build;  // set for scenes outside the build
     };
     struct TimedDestroy {
         double due;

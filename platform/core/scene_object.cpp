@@ -6,7 +6,9 @@
 
 namespace rim {
 
-RIM_REGISTER_ROOT(SceneObject, "SceneObject") { t.op("SetActive", &SceneObject::SetActive); }
+RIM_REGISTER_ROOT(SceneObject, "SceneObject") {
+    t.op("SetActive", &SceneObject::SetActive);
+}
 
 SceneObject::SceneObject() {
     auto t = std::make_unique<Transform>();
@@ -22,7 +24,9 @@ SceneObject::~SceneObject() {
     transform_->detachFromParent();
 }
 
-Runtime* SceneObject::runtime() const { return scene_ ? &scene_->runtime() : nullptr; }
+Runtime* SceneObject::runtime() const {
+    return scene_ ? &scene_->runtime() : nullptr;
+}
 
 void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) {

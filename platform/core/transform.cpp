@@ -51,7 +51,9 @@ const Mat4& Transform::localToWorldMatrix() const {
     updateWorld();
     return world_;
 }
-Vec3 Transform::position() const { return localToWorldMatrix().translation(); }
+Vec3 Transform::position() const {
+    return localToWorldMatrix().translation();
+}
 Quat Transform::rotation() const {
     updateWorld();
     return worldRotation_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/flag_enum.h"
 #include "platform/core/math.h"
 
 namespace rim {
@@ -41,7 +42,7 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<int>(a) & static_cast<int>(b));
 }
 constexpr bool hasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag) {
-    return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
+    return hasFlags(set, flag);
 }
 
 enum class CollisionDetectionMode : int { Discrete = 0, Continuous = 1 };

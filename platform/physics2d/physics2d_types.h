@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/core/flag_enum.h"
 #include "platform/core/math.h"
 
 namespace rim {
@@ -31,8 +32,9 @@ enum class RigidbodyConstraints2D : int32_t {
 constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
     return static_cast<RigidbodyConstraints2D>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
 }
+// Every bit of `flag`, as for the 3D constraints: FreezePosition asks for both axes.
 constexpr bool hasConstraint(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) {
-    return (static_cast<int32_t>(set) & static_cast<int32_t>(flag)) != 0;
+    return hasFlags(set, flag);
 }
 
 // One point of a contact manifold. The normal points from the other collider towards the

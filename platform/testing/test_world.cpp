@@ -17,7 +17,7 @@ TestWorld::~TestWorld() {
     // Deleted in place rather than reset, so that hooks running during the teardown
     // (OnDisable, OnDestroy) can still reach the runtime through the world.
     delete runtime_.get();
-    runtime_.release();
+    (void)runtime_.release();
 }
 
 SceneObject& TestWorld::create(std::string name, Vec3 position, SceneObject* parent) {

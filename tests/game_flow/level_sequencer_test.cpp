@@ -140,11 +140,21 @@ TEST(LevelNumberText, AcceptsOnlyDecimalIntegers) {
     struct Case {
         const char* text;
         std::optional<int> value;
-    } cases[] = {{"12", 12},        {"+3", 3},         {"-4", -4},         {"0", 0},
-                 {"2147483647", 2147483647},           {"2147483648", std::nullopt},
-                 {"", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt},
-                 {"1.5", std::nullopt}, {"0x10", std::nullopt}, {"+-1", std::nullopt},
-                 {"abc", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt}};
+    } cases[] = {{"12", 12},
+                 {"+3", 3},
+                 {"-4", -4},
+                 {"0", 0},
+                 {"2147483647", 2147483647},
+                 {"2147483648", std::nullopt},
+                 {"", std::nullopt},
+                 {" 5", std::nullopt},
+                 {"5 ", std::nullopt},
+                 {"1.5", std::nullopt},
+                 {"0x10", std::nullopt},
+                 {"+-1", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"+", std::nullopt},
+                 {"-", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(parseLevelNumber(c.text), c.value) << c.text;
 }
 

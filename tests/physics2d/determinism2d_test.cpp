@@ -18,7 +18,8 @@ std::vector<float> runPile() {
     ground.transform().setRotation(Quat::euler(0, 0, -8));
     std::vector<Rigidbody2D*> bodies;
     for (int i = 0; i < 12; ++i) {
-        SceneObject& o = w.create("Body", {(i % 4) * 1.1f - 2.0f, 1.0f + (i / 4) * 1.2f, 0});
+        const int row = i / 4;
+        SceneObject& o = w.create("Body", {(i % 4) * 1.1f - 2.0f, 1.0f + row * 1.2f, 0});
         auto* rb = o.addComponent<Rigidbody2D>();
         rb->mass = 0.5f + 0.25f * (i % 3);
         if (i % 2)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/testing/test_world.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
@@ -37,7 +39,7 @@ protected:
     void step(int frames, float dt) { w.step(frames, dt); }
     // Steps until `seconds` of game time have passed since now, in frames of dt.
     void seconds(float s, float dt) {
-        int frames = static_cast<int>(s / dt + 0.5f);
+        int frames = static_cast<int>(std::lround(s / dt));
         w.step(frames, dt);
     }
 };

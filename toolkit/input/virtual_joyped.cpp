@@ -119,7 +119,8 @@ void UI_AddVirtualJoyPed::onPointerUp(rim::PointerEventData&) {
 
 void UI_AddVirtualJoyPed::OnTrigger_reset_joyped(bool is_activate) {
     const rim::Input& input = rim::Input::of(runtime());
-    const float x = static_cast<float>(input.screenWidth() / 2);
+    const int halfWidth = input.screenWidth() / 2;  // rounded down to a whole pixel
+    const float x = static_cast<float>(halfWidth);
     const float y = input.screenSize().y / 5.0f;
     target_joyped_box->transform().setPosition({x, y, 0});
     horizontal.SetValue(0);

@@ -29,10 +29,10 @@ Value sample(const std::vector<Key>& keys, float t, Gradient::Mode mode, Value f
 
 Color Gradient::evaluate(float t) const {
     t = mathf::clamp01(t);
-    Color rgb = sample(colorKeys, t, mode, Color::white(),
-                       [](const ColorKey& k) { return Color{k.r, k.g, k.b, 0.0f}; });
-    float alpha =
-        sample(alphaKeys, t, mode, 1.0f, [](const AlphaKey& k) { return k.alpha; });
+    Color rgb = sample(colorKeys, t, mode, Color::white(), [](const ColorKey& k) {
+        return Color{k.r, k.g, k.b, 0.0f};
+    });
+    float alpha = sample(alphaKeys, t, mode, 1.0f, [](const AlphaKey& k) { return k.alpha; });
     return {rgb.r, rgb.g, rgb.b, alpha};
 }
 

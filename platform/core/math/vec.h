@@ -130,8 +130,12 @@ struct Vec3 {
     static constexpr Vec3 back() { return {0, 0, -1}; }
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Vec4 {
     float x = 0, y = 0, z = 0, w = 0;

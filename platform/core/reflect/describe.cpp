@@ -19,10 +19,14 @@ public:
 
 const char* kindName(TypeKind k) {
     switch (k) {
-        case TypeKind::Component: return "component";
-        case TypeKind::Asset: return "asset";
-        case TypeKind::SceneObject: return "scene object";
-        case TypeKind::Struct: return "struct";
+        case TypeKind::Component:
+            return "component";
+        case TypeKind::Asset:
+            return "asset";
+        case TypeKind::SceneObject:
+            return "scene object";
+        case TypeKind::Struct:
+            return "struct";
     }
     return "?";
 }

@@ -11,24 +11,36 @@ namespace rim {
 
 const char* argKindName(ArgKind k) {
     switch (k) {
-        case ArgKind::None: return "none";
-        case ArgKind::Bool: return "bool";
-        case ArgKind::Int: return "int";
-        case ArgKind::Float: return "float";
-        case ArgKind::Text: return "text";
-        case ArgKind::Object: return "object";
+        case ArgKind::None:
+            return "none";
+        case ArgKind::Bool:
+            return "bool";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::Text:
+            return "text";
+        case ArgKind::Object:
+            return "object";
     }
     return "?";
 }
 
 ArgKind argKindOf(const ArgValue& v) {
     switch (v.index()) {
-        case 1: return ArgKind::Bool;
-        case 2: return ArgKind::Int;
-        case 3: return ArgKind::Float;
-        case 4: return ArgKind::Text;
-        case 5: return ArgKind::Object;
-        default: return ArgKind::None;
+        case 1:
+            return ArgKind::Bool;
+        case 2:
+            return ArgKind::Int;
+        case 3:
+            return ArgKind::Float;
+        case 4:
+            return ArgKind::Text;
+        case 5:
+            return ArgKind::Object;
+        default:
+            return ArgKind::None;
     }
 }
 

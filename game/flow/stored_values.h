@@ -9,7 +9,7 @@
 namespace rim {
 class PrefsStore;
 class Runtime;
-}
+}  // namespace rim
 
 namespace game::stored {
 

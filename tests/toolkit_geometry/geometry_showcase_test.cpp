@@ -101,14 +101,15 @@ TEST_F(GeometryShowcase, ATappedLogIsCutWhereTheTapLanded) {
     tap(at);
     EXPECT_FALSE(log0.activeSelf());
     std::vector<rim::SceneObject*> pieces;
-    for (rim::Rigidbody* b : rt.findObjectsOfType<rim::Rigidbody>()) pieces.push_back(&b->sceneObject());
+    for (rim::Rigidbody* b : rt.findObjectsOfType<rim::Rigidbody>())
+        pieces.push_back(&b->sceneObject());
     ASSERT_EQ(pieces.size(), 2u);
     // Lengths 1.5 and 4.5 of the 6-long log, split near x = 1.5.
     float lengths = 0;
     for (rim::SceneObject* p : pieces) lengths += p->transform().localScale().x;
     EXPECT_NEAR(lengths, 6, 1e-3);
-    const float shorter = std::min(pieces[0]->transform().localScale().x,
-                                   pieces[1]->transform().localScale().x);
+    const float shorter =
+        std::min(pieces[0]->transform().localScale().x, pieces[1]->transform().localScale().x);
     EXPECT_NEAR(shorter, 1.5f, 0.1f);
     EXPECT_EQ(log.errorCount(), 0u) << log.joined();
 }

@@ -191,7 +191,7 @@ TEST(CheckTool, FoldersPipesAndDevicesAreNotFiles) {
     apptest::TempDir tmp;
     fs::create_directory(tmp / "folder");
     ASSERT_EQ(mkfifo((tmp / "pipe").c_str(), 0600), 0);
-    for (std::string f :
+    for (const std::string& f :
          {(tmp / "folder").string(), (tmp / "pipe").string(), std::string("/dev/null")}) {
         apptest::Result r = apptest::run(apptest::rimrush("check " + apptest::quoted(f)), tmp);
         EXPECT_EQ(r.code, 1) << f;

@@ -74,9 +74,9 @@ public:
             if (s.find('/') == std::string::npos || s.find(' ') != std::string::npos) return;
             ContentPath p = root_.resolve(s);
             std::error_code ec;
-            if (p.ok() && fs::is_regular_file(p.file, ec))
-                note(at, s);
-            else if (fs::is_regular_file(root_.folder() / s, ec) && p.ok())
+            // The path as written, or with its extension (clips): either names a file.
+            if (p.ok() &&
+                (fs::is_regular_file(p.file, ec) || fs::is_regular_file(root_.folder() / s, ec)))
                 note(at, s);
         }
     }

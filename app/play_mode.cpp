@@ -15,6 +15,7 @@
 #include "app/inspector/imgui_layer.h"
 #include "app/inspector/inspector.h"
 #include "app/key_steering.h"
+#include "app/load_faults.h"
 #include "app/replay_session.h"
 #include "app/scene_watcher.h"
 #include "app/script_player.h"
@@ -193,6 +194,10 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             buildVersion(), o.seed.value_or(kDefaultSeed), o.scene.empty() ? "0" : o.scene, dw, dh,
             o.fixedStep};
         if (!session.open(rt, header)) return 2;
+        // A start that does not load, or loads with faults, shows its faults in the window.
+        auto startFaults = std::make_unique<LoadFaults>();
+        std::string faultHeading;
+        std::vector<std::string> shownFaults;
         beginAt(rt, start, 1.0f / 60.0f);
         session.started(rt);
         const bool replaying = recording != nullptr;
@@ -302,6 +307,16 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
                 session.beforeStep(rt, dt);
                 rt.step(dt);
                 session.afterStep(rt);
+                if (startFaults) {
+                    startFaults->stop();
+                    const bool loaded = startedOn(rt, start);
+                    if (!loaded || startFaults->errors() > 0) {
+                        faultHeading = startName(start) +
+                                       (loaded ? " loaded with faults:" : " was not loaded:");
+                        shownFaults = std::move(startFaults->lines);
+                    }
+                    startFaults.reset();
+                }
             }
             if (script && script->quitRequested()) running = false;
             if (watcher) watcher->afterFrame(dt);
@@ -315,6 +330,7 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             renderer.render(rt, dw, dh);
             if (guiOk) {
                 gui.beginFrame();
+                if (!shownFaults.empty()) drawFaultPanel(faultHeading, shownFaults);
                 inspector.draw(watcher.get());
                 gui.endFrame();
             }

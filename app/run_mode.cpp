@@ -15,6 +15,7 @@
 #include "app/input_access.h"
 #include "app/key_steering.h"
 #include "app/level_reporter.h"
+#include "app/load_faults.h"
 #include "app/replay_session.h"
 #include "app/script_player.h"
 #include "app/start_scene.h"
@@ -52,39 +53,6 @@ void printStats(std::vector<float>& frameUs, double sim, double wall) {
         "frame_us_p99=%.1f peak_rss_mb=%.1f\n",
         frameUs.size(), sim, wall, wall > 0 ? sim / wall : 0.0,
         sum / static_cast<double>(frameUs.size()), static_cast<double>(frameUs[p]), peakRssMb());
-}
-
-// Counts the errors logged while the chosen scene loads: a scene that loads with faults
-// is not the scene asked for.
-class LoadFaults : public rim::LogObserver {
-public:
-    LoadFaults() { rim::Log::addObserver(this); }
-    ~LoadFaults() override { stop(); }
-    LoadFaults(const LoadFaults&) = delete;
-    LoadFaults& operator=(const LoadFaults&) = delete;
-    void onLog(rim::LogLevel level, std::string_view) override {
-        if (level == rim::LogLevel::Error) ++errors;
-    }
-    void stop() {
-        if (watching_) rim::Log::removeObserver(this);
-        watching_ = false;
-    }
-    int errors = 0;
-
-private:
-    bool watching_ = true;
-};
-
-bool startedOn(rim::Runtime& rt, const StartScene& start) {
-    const rim::Scene* scene = rt.activeScene();
-    if (!scene) return false;
-    if (start.file.empty()) return scene->buildIndex() == start.index;
-    return scene->buildIndex() < 0 &&
-           scene->name() == std::filesystem::path(start.file).filename().string();
-}
-
-std::string startName(const StartScene& start) {
-    return start.file.empty() ? "scene " + std::to_string(start.index) : start.file;
 }
 
 // Whether what the run changed reached the player's file; says why not.
@@ -187,9 +155,9 @@ int runHeadless(const RunOptions& o) {
                 failed = true;
                 break;
             }
-            if (faults->errors > 0) {
+            if (faults->errors() > 0) {
                 std::fprintf(stderr, "rimrush: --scene: %s loaded with %d fault(s)\n",
-                             startName(start).c_str(), faults->errors);
+                             startName(start).c_str(), faults->errors());
                 failed = true;
             }
             faults.reset();

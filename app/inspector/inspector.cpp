@@ -197,20 +197,27 @@ void Inspector::drawWiring() {
     ImGui::EndChild();
 }
 
-void drawWatchFaults(const SceneWatcher& watcher) {
+void drawFaultPanel(const std::string& heading, const std::vector<std::string>& faults) {
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(ImVec2(vp->Pos.x, vp->Pos.y + vp->Size.y), ImGuiCond_Always,
                             ImVec2(0, 1));
-    ImGui::SetNextWindowSize(ImVec2(vp->Size.x, 0), ImGuiCond_Always);
+    // The whole width; as tall as the faults need, up to half the window, then scrolled.
+    ImGui::SetNextWindowSizeConstraints(ImVec2(vp->Size.x, 0),
+                                        ImVec2(vp->Size.x, vp->Size.y * 0.5f));
     ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.45f, 0.05f, 0.05f, 0.95f));
-    ImGui::Begin("Scene file faults", nullptr,
-                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
-                     ImGuiWindowFlags_AlwaysAutoResize);
-    ImGui::TextWrapped("%s.json was not reloaded; the last good scene keeps running:",
-                       watcher.sceneFile().c_str());
-    for (const std::string& f : watcher.faults()) ImGui::TextWrapped("%s", f.c_str());
+    ImGui::Begin(
+        "Scene file faults", nullptr,
+        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::TextWrapped("%s", heading.c_str());
+    for (const std::string& f : faults) ImGui::TextWrapped("%s", f.c_str());
     ImGui::End();
     ImGui::PopStyleColor();
+}
+
+void drawWatchFaults(const SceneWatcher& watcher) {
+    drawFaultPanel(
+        watcher.sceneFile() + ".json was not reloaded; the last good scene keeps running:",
+        watcher.faults());
 }
 
 }  // namespace app

@@ -56,5 +56,7 @@ private:
 
 // Draws the faults of a watched edit that did not read (red, on top of the game).
 void drawWatchFaults(const SceneWatcher& watcher);
+// A red panel along the window's bottom: a heading and fault lines, scrolled when long.
+void drawFaultPanel(const std::string& heading, const std::vector<std::string>& faults);
 
 }  // namespace app

@@ -221,6 +221,8 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     auto* types = root.add_subcommand("types", "List the component and asset types");
     auto* check = root.add_subcommand("check", "Validate scene, prefab and asset files");
     check->add_option("FILE", cl.check.files, "Files to check");
+    check->add_flag("--strict", cl.check.strict,
+                    "Count warnings (wiring that can do nothing) as faults");
     check->add_option("--usages", cl.check.usages,
                       "List every file and JSON location that refers to this asset");
     check->add_flag("--unused", cl.check.unused,

@@ -57,6 +57,7 @@ struct CheckOptions {
     std::vector<std::string> files;
     std::string usages;   // --usages ASSET: where it is referred to
     bool unused = false;  // --unused: assets nothing refers to
+    bool strict = false;  // --strict: warnings count as faults
 };
 
 enum class Command { Play, Run, Prefs, Types, Check };

@@ -163,7 +163,7 @@ std::optional<rim::ContentRoot> rootFor(const std::string& file) {
 }  // namespace
 
 int runCheck(const CheckOptions& o) {
-    int faults = 0;
+    int faults = 0, warnings = 0;
     for (const std::string& f : o.files) {
         std::error_code ec;
         // A folder, a pipe or a device: never opened (a pipe would wait for a writer).
@@ -184,12 +184,18 @@ int runCheck(const CheckOptions& o) {
             ++faults;
             continue;
         }
-        for (const rim::SceneFileError& e : rim::checkContentFile(*root, f)) {
+        std::vector<std::string> found;
+        for (const rim::SceneFileError& e : rim::checkContentFile(*root, f, &found)) {
             std::printf("%s\n", e.what());
             ++faults;
         }
+        for (const std::string& w : found) std::printf("warning: %s: %s\n", f.c_str(), w.c_str());
+        warnings += static_cast<int>(found.size());
     }
-    if (faults == 0) std::printf("%zu file(s) checked, no faults\n", o.files.size());
+    if (o.strict) faults += warnings;
+    if (faults == 0)
+        std::printf("%zu file(s) checked, no faults%s\n", o.files.size(),
+                    warnings > 0 ? (", " + std::to_string(warnings) + " warning(s)").c_str() : "");
     return faults == 0 ? 0 : 1;
 }
 

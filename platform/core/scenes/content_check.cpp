@@ -1,5 +1,7 @@
 #include "platform/core/scenes/content_check.h"
 
+#include "platform/core/scenes/wiring_check.h"
+
 #include <system_error>
 
 #include "platform/core/runtime.h"
@@ -11,7 +13,8 @@
 
 namespace rim {
 
-std::vector<SceneFileError> checkContentFile(const ContentRoot& root, const std::string& file) {
+std::vector<SceneFileError> checkContentFile(const ContentRoot& root, const std::string& file,
+                                             std::vector<std::string>* warnings) {
     std::vector<SceneFileError> errors;
     std::string logical = file;
     std::error_code ec;
@@ -52,6 +55,7 @@ std::vector<SceneFileError> checkContentFile(const ContentRoot& root, const std:
             SceneFileLoader loader(runtime, db);
             loader.loadFile(runtime.createScene("check"), p.logical);
             errors = loader.errors();
+            if (warnings && errors.empty()) *warnings = silentWiring(loader.objects());
         }
     } else {
         errors.emplace_back(p.display(), "",

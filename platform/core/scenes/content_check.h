@@ -13,7 +13,9 @@ class ContentRoot;
 // build list, told apart by their top-level keys) and returns every fault found; empty
 // when the file is sound. `file` is a path on disk inside the content folder, or a
 // content path such as "scenes/level01". Nothing read stays loaded.
-std::vector<SceneFileError> checkContentFile(const ContentRoot& root, const std::string& file);
+// `warnings`, when given, receives what a sound scene wires that can do nothing.
+std::vector<SceneFileError> checkContentFile(const ContentRoot& root, const std::string& file,
+                                             std::vector<std::string>* warnings = nullptr);
 // With the content folder found by ContentRoot::find().
 std::vector<SceneFileError> checkContentFile(const std::string& file);
 

@@ -135,6 +135,11 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     addSeed(play, cl.play.seed);
     play->add_option("--script", cl.play.script, "Scripted input file")->check(CLI::ExistingFile);
     addVerbose(play, cl.play.verbose);
+    play->add_flag("--stats", cl.play.stats,
+                   "Print frames per second, triangles and draw calls per frame at the end");
+    play->add_flag("--unpaced", cl.play.unpaced, "Draw as fast as possible (no vsync, no pacing)");
+    play->add_option("--msaa", cl.play.msaa, "Multisamples per pixel, where offered (0: none)")
+        ->check(CLI::IsMember({0, 2, 4, 8}));
 
     auto* run = root.add_subcommand("run", "Run the game without a window");
     bool headless = false;

@@ -19,6 +19,9 @@ struct PlayOptions {
     std::optional<uint32_t> seed;
     std::string script;
     bool verbose = false;  // the game's own log lines on stderr too
+    bool stats = false;    // frame rate, triangles and draw calls on stdout at the end
+    bool unpaced = false;  // no vsync and no frame pacer: as fast as it draws
+    int msaa = 4;          // multisamples asked of the window (0: none)
 };
 
 struct RunOptions {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/core/math/bounds.h"
+
+namespace rim {
+
+// Keeps a followed object in sight: loose things (debris, flung parts) that come between
+// the camera and the object, or right up to the lens, are drawn faded instead.
+struct ViewClearance {
+    Vec3 eye;
+    Bounds focus;            // world box around the followed object
+    float lensReach = 2.5f;  // anything this close to the eye would fill the view
+
+    // True when `box` crosses a sight line from the eye to the focus (its centre, its top
+    // and its two sides) or reaches within lensReach of the eye.
+    bool blocks(const Bounds& box) const;
+};
+
+// Whether the segment from a to b passes through the box.
+bool segmentHitsBox(Vec3 a, Vec3 b, const Bounds& box);
+
+}  // namespace rim

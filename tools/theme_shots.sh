@@ -26,15 +26,17 @@ gold bonus01"
 
 : >"$tmp/list"
 while read -r theme level; do
-    "$bin" run --headless --autoplay --scene "$level" --levels 1 --data-dir "$tmp/h-$level" \
+    "$bin" run --headless --autoplay --scene "$level" --levels 2 --data-dir "$tmp/h-$level" \
         --trace "$tmp/$level.jsonl" >/dev/null 2>&1
     done_at=$(grep '"level_finished"' "$tmp/$level.jsonl" | head -1 | sed 's/.*"frame":\([0-9]*\).*/\1/')
     started=$(grep '"level_started"' "$tmp/$level.jsonl" | head -1 | sed 's/.*"frame":\([0-9]*\).*/\1/')
-    finish=$(grep -n '"scene_load"' "$tmp/$level.jsonl" >/dev/null; echo $((done_at - 150)))
+    # The panel shows until the driver taps it; the next level loads then.
+    next=$(grep '"scene_load"' "$tmp/$level.jsonl" | sed -n 3p | sed 's/.*"frame":\([0-9]*\).*/\1/')
+    finish=$((done_at - 150))
     echo "$theme start 20" >>"$tmp/list"
     echo "$theme mid-run $(((started + finish) / 2))" >>"$tmp/list"
     echo "$theme finish-row $finish" >>"$tmp/list"
-    echo "$theme level-complete $((done_at + 112))" >>"$tmp/list"
+    echo "$theme level-complete $((next - 4))" >>"$tmp/list"
     echo "$theme $level" >>"$tmp/levels"
 done <<<"$levels"
 

@@ -5,6 +5,7 @@
 
 #include <stb_image_write.h>
 
+#include "app/gl/font_atlas.h"
 #include "app/gl/text_layout.h"
 #include "platform/core/gui.h"
 #include "platform/core/runtime.h"
@@ -69,6 +70,8 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::init(const RendererSetup& setup) {
     if (!shader_.build(setup.es)) return false;
+    const float texel = 1.0f / static_cast<float>(FontAtlas::atlasSize());
+    shader_.setTexel(texel, texel);
     batch_.init();
     glGenBuffers(1, &instanceVbo_);
     focusTag_ = setup.focusTag;

@@ -57,13 +57,14 @@ void main() {
     c.a *= texture(uTex, vUV).r;
 #elif MODE == 4
     // The glyph's coverage spread outwards: the widest of a ring of samples.
-    float a = 0.0;
-    for (int i = 0; i < 8; ++i) {
-        float t = float(i) * 0.785398;
-        vec2 d = vec2(cos(t), sin(t)) * uTexel * 2.2;
-        a = max(a, texture(uTex, vUV + d).r);
+    float a = texture(uTex, vUV).r;
+    for (int i = 0; i < 12; ++i) {
+        float t = float(i) * 0.523599;
+        vec2 d = vec2(cos(t), sin(t)) * uTexel;
+        a = max(a, texture(uTex, vUV + d * 1.8).r);
+        a = max(a, texture(uTex, vUV + d * 3.6).r);
     }
-    c.a *= clamp(a * 1.6, 0.0, 1.0);
+    c.a *= clamp(a * 1.5, 0.0, 1.0);
 #elif MODE == 3
     float r = length(vUV * 2.0 - 1.0);
     c.a *= clamp((1.0 - r) * 2.0, 0.0, 1.0);

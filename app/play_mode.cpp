@@ -105,10 +105,11 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         setup.regularFont = findFont("DejaVuSans.ttf");
         setup.boldFont = findFont("DejaVuSans-Bold.ttf");
         if (auto root = rim::ContentRoot::find()) setup.contentRoot = root->folder();
-        // The car stays in sight through parked cars (12), bricks (13) and flung tyres (17);
-        // the car, pickups, parked cars and tyres stand on soft shadows.
+        // The car stays in sight through pickups flying off (11), parked cars and wrecks (12),
+        // bricks (13) and flung tyres (17); the car, pickups, parked cars and tyres stand on
+        // soft shadows.
         setup.focusTag = "Player";
-        setup.clearLayers = 1 << 12 | 1 << 13 | 1 << 17;
+        setup.clearLayers = 1 << 11 | 1 << 12 | 1 << 13 | 1 << 17;
         setup.shadowLayers = 1 << 8 | 1 << 11 | 1 << 12 | 1 << 17;
         if (!renderer.init(setup)) {
             return 1;

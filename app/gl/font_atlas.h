@@ -37,7 +37,7 @@ private:
     static constexpr int kCount = 224;
     static constexpr float kBakeSize = 48.0f;
     static constexpr int kAtlas = 1024;
-    static constexpr int kPadding = 8;  // texels between glyphs
+    static constexpr int kPadding = 12;  // texels between glyphs
 
 public:
     // Texels of room round every glyph in the atlas, and the atlas's size.

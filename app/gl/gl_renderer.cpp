@@ -271,7 +271,7 @@ void GlRenderer::collect(Runtime& rt, Camera& cam) {
                            mat && mat->unlit,
                            mr->sortingOrder,
                            (o.transform().position() - eye).sqrLength()};
-                const int bit = 1 << o.layer();
+                const int bit = (clearLayers_ | shadowLayers_) ? lineageLayers(o) : 0;
                 if (focus_ && o.transform().isChildOf(focus_->transform())) {
                     if (!focusSeen_ || nextFocusBox_.extents == Vec3::zero())
                         nextFocusBox_ = box;
@@ -366,12 +366,12 @@ void GlRenderer::drawMesh(const MeshDraw& d) {
 // (its parts' boxes merged), fading as the object rises.
 void GlRenderer::drawShadows() {
     if (blobs_.empty()) return;
+    // One shadow per object whose layer casts them: the highest such ancestor.
     auto rootOf = [this](const SceneObject* o) {
-        const Transform* t = &o->transform();
-        while (t->parent() && t->parent()->sceneObject().layer() == o->layer() &&
-               (shadowLayers_ & (1 << t->parent()->sceneObject().layer())))
-            t = t->parent();
-        return &t->sceneObject();
+        const SceneObject* root = o;
+        for (const Transform* t = &o->transform(); t; t = t->parent())
+            if (shadowLayers_ & (1 << t->sceneObject().layer())) root = &t->sceneObject();
+        return root;
     };
     for (ShadowBlob& b : blobs_) b.owner = rootOf(b.owner);
     std::sort(blobs_.begin(), blobs_.end(),

@@ -61,8 +61,8 @@ void main() {
     for (int i = 0; i < 12; ++i) {
         float t = float(i) * 0.523599;
         vec2 d = vec2(cos(t), sin(t)) * uTexel;
-        a = max(a, texture(uTex, vUV + d * 1.8).r);
-        a = max(a, texture(uTex, vUV + d * 3.6).r);
+        a = max(a, texture(uTex, vUV + d * 2.6).r);
+        a = max(a, texture(uTex, vUV + d * 5.2).r);
     }
     c.a *= clamp(a * 1.5, 0.0, 1.0);
 #elif MODE == 3

@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
+
 namespace rim {
+
+int lineageLayers(const SceneObject& o) {
+    int mask = 0;
+    for (const Transform* t = &o.transform(); t; t = t->parent())
+        mask |= 1 << t->sceneObject().layer();
+    return mask;
+}
 
 bool segmentHitsBox(Vec3 a, Vec3 b, const Bounds& box) {
     const Vec3 lo = box.min(), hi = box.max();

@@ -5,6 +5,13 @@
 
 namespace rim {
 
+class SceneObject;
+
+// The layers of an object and of its ancestors, as a mask: the parts of a model (a parked
+// car's shell, a pickup's tile) sit on the default layer under a root that carries the
+// meaningful one.
+int lineageLayers(const SceneObject& o);
+
 // Keeps a followed object in sight: loose things (debris, flung parts) that come between
 // the camera and the object, or right up to the lens, are drawn faded instead.
 struct ViewClearance {

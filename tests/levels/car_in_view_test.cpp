@@ -126,6 +126,16 @@ TEST(CarInViewTest, TheCarStaysInSightThroughLevel12) {
         });
     }
     EXPECT_TRUE(completed) << "the driver did not finish level 12";
+    // The camera circles the car behind the level complete panel with the horizon level: its
+    // right axis stays horizontal.
+    rim::Scene* played = rt.activeScene();
+    for (int frame = 0; frame < 100 && rt.activeScene() == played; ++frame) {
+        rt.step(kFrame);
+        rim::Camera* cam = rim::Camera::main(rt);
+        ASSERT_NE(cam, nullptr);
+        EXPECT_NEAR(cam->transform().right().y, 0.0f, 0.02f)
+            << "frame " << frame << " after the finish";
+    }
     EXPECT_GT(looks, 100);
     // The wall breaks send bricks across the view: they were there, and faded.
     EXPECT_GT(faded, 0);

@@ -138,7 +138,9 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     play->add_flag("--stats", cl.play.stats,
                    "Print frames per second, triangles and draw calls per frame at the end");
     play->add_flag("--unpaced", cl.play.unpaced, "Draw as fast as possible (no vsync, no pacing)");
-    play->add_option("--msaa", cl.play.msaa, "Multisamples per pixel, where offered (0: none)")
+    play->add_option("--msaa", cl.play.msaa,
+                     "Multisamples per pixel, where offered (0: none; default 4 on a GPU, none "
+                     "with software GL)")
         ->check(CLI::IsMember({0, 2, 4, 8}));
 
     auto* run = root.add_subcommand("run", "Run the game without a window");

@@ -21,7 +21,7 @@ struct PlayOptions {
     bool verbose = false;  // the game's own log lines on stderr too
     bool stats = false;    // frame rate, triangles and draw calls on stdout at the end
     bool unpaced = false;  // no vsync and no frame pacer: as fast as it draws
-    int msaa = 4;          // multisamples asked of the window (0: none)
+    int msaa = -1;         // multisamples asked of the window (0: none; -1: 4 on a GPU)
 };
 
 struct RunOptions {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/autoplay.h"
 #include "app/engine_setup.h"
@@ -62,7 +63,24 @@ struct GlWindow {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
     }
+    // msaa < 0 picks: 4 samples on a GPU, none on a software rasteriser (where they halve
+    // the frame rate).
     bool open(int w, int h, int msaa) {
+        if (msaa >= 0) return openWith(w, h, msaa);
+        if (!openWith(w, h, 4)) return false;
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        std::string renderer = name ? name : "";
+        bool software = renderer.find("llvmpipe") != std::string::npos ||
+                        renderer.find("softpipe") != std::string::npos ||
+                        renderer.find("SwiftShader") != std::string::npos;
+        if (!software) return true;
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        context = nullptr;
+        window = nullptr;
+        return openWith(w, h, 0);
+    }
+    bool openWith(int w, int h, int msaa) {
         // Desktop GL 3.3 core first, then GLES 3.0.
         for (int attempt = 0; attempt < 2 && !context; ++attempt) {
             es = attempt == 1;

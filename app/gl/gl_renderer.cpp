@@ -36,7 +36,7 @@ constexpr Vec3 kAmbient{0.42f, 0.44f, 0.48f};
 constexpr int kUnusedFrames = 300;
 // Sky and fog: the horizon colour is where the fog ends, so far things melt into the sky.
 constexpr Color kSkyTop{0.33f, 0.58f, 0.9f, 1}, kSkyHorizon{0.8f, 0.89f, 0.97f, 1};
-constexpr float kFogStart = 70.0f, kFogEnd = 230.0f;
+constexpr float kFogStart = 60.0f, kFogEnd = 210.0f;
 // Things smaller than this share of their distance are under a pixel or two: not drawn.
 constexpr float kTinyShare = 0.0025f;
 constexpr float kFadedAlpha = 0.22f;

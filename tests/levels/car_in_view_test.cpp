@@ -129,7 +129,8 @@ TEST(CarInViewTest, TheCarStaysInSightThroughLevel12) {
     // The camera circles the car behind the level complete panel with the horizon level: its
     // right axis stays horizontal.
     rim::Scene* played = rt.activeScene();
-    for (int frame = 0; frame < 100 && rt.activeScene() == played; ++frame) {
+    for (int frame = 0; frame < 600 && rt.activeScene() == played; ++frame) {
+        driver.beforeFrame(rt);
         rt.step(kFrame);
         rim::Camera* cam = rim::Camera::main(rt);
         ASSERT_NE(cam, nullptr);

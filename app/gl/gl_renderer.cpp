@@ -301,7 +301,9 @@ void GlRenderer::collect(Runtime& rt, Camera& cam) {
 
 void GlRenderer::drawInstances(const MeshDraw& first, const Instance* instances, int count) {
     GpuMesh& g = upload(*first.mesh, first.handle);
-    shader_.setMode(first.unlit ? DrawMode::Unlit : DrawMode::Lit);
+    const bool plain = first.texture == textures_.white().id;
+    shader_.setMode(first.unlit ? (plain ? DrawMode::UnlitPlain : DrawMode::Unlit)
+                                : (plain ? DrawMode::LitPlain : DrawMode::Lit));
     shader_.setUVTransform(first.uvScale, first.uvOffset);
     glBindTexture(GL_TEXTURE_2D, first.texture);
     glBindVertexArray(g.vao);

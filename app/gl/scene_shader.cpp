@@ -17,7 +17,9 @@ in mat4 aModel;
 in vec4 aTint;
 uniform mat4 uViewProj;
 uniform vec4 uUV;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec4 vColor;
 out vec2 vUV;
 out vec3 vWorld;
@@ -25,26 +27,31 @@ void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     gl_Position = uViewProj * world;
     vWorld = world.xyz;
-    // The cofactor matrix turns normals as the inverse transpose would, up to a positive
-    // scale once a mirroring transform's sign is taken out.
+    vColor = aColor * aTint;
+    vUV = aUV * uUV.xy + uUV.zw;
+#if MODE == 0 || MODE == 6
+    // Lit per vertex: the sun is directional and the models are flat-faced, so this is the
+    // per-pixel result at a fraction of the cost. The cofactor matrix turns normals as the
+    // inverse transpose would, up to a positive scale once a mirroring sign is taken out.
     vec3 c0 = aModel[0].xyz, c1 = aModel[1].xyz, c2 = aModel[2].xyz;
     vec3 x12 = cross(c1, c2);
     float side = dot(c0, x12) < 0.0 ? -1.0 : 1.0;
-    vNormal = side * (mat3(x12, cross(c2, c0), cross(c0, c1)) * aNormal);
-    vColor = aColor * aTint;
-    vUV = aUV * uUV.xy + uUV.zw;
+    vec3 n = normalize(side * (mat3(x12, cross(c2, c0), cross(c0, c1)) * aNormal));
+    float d = max(dot(n, -uLightDir), 0.0);
+    // A little light from behind keeps shadowed faces readable; a touch of sky from above
+    // separates tops from sides.
+    float back = max(dot(n, uLightDir), 0.0) * 0.15;
+    vColor.rgb *= uAmbient + uLightColor * (d + back) + vec3(n.y * 0.08);
+#endif
 }
 )";
 
+// Modes 6 and 7 are Lit and Unlit without a texture: no fetch at all.
 const char* kFragment = R"(
-in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUV;
 in vec3 vWorld;
 uniform vec4 uColor;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uEye;
@@ -56,7 +63,7 @@ void main() {
 #if MODE == 2
     c.a *= texture(uTex, vUV).r;
 #elif MODE == 4
-    // The glyph's coverage spread outwards: the widest of a ring of samples.
+    // The glyph's coverage spread outwards: the widest of two rings of samples.
     float a = texture(uTex, vUV).r;
     for (int i = 0; i < 12; ++i) {
         float t = float(i) * 0.523599;
@@ -71,17 +78,8 @@ void main() {
 #elif MODE == 5
     float r = length(vUV * 2.0 - 1.0);
     c.a *= clamp(1.0 - r * r, 0.0, 1.0);
-#else
+#elif MODE == 0 || MODE == 1
     c *= texture(uTex, vUV);
-#if MODE == 0
-    vec3 n = normalize(vNormal);
-    float d = max(dot(n, -uLightDir), 0.0);
-    // A little light from behind keeps shadowed faces readable; a touch of sky from above
-    // separates tops from sides.
-    float back = max(dot(n, uLightDir), 0.0) * 0.15;
-    float sky = n.y * 0.08;
-    c.rgb *= uAmbient + uLightColor * (d + back) + vec3(sky);
-#endif
 #endif
     if (c.a <= 0.002) discard;
 #if MODE != 2 && MODE != 4
@@ -103,7 +101,7 @@ bool SceneShader::build(bool es) {
     // One program per mode: a software rasteriser runs every branch of an uber-shader.
     for (int m = 0; m < kModes; ++m) {
         std::string define = "#define MODE " + std::to_string(m) + "\n";
-        std::string vs = header + kVertex, fs = header + define + kFragment;
+        std::string vs = header + define + kVertex, fs = header + define + kFragment;
         Variant& v = variants_[m];
         std::string name = "scene mode " + std::to_string(m);
         if (!v.program.build(name.c_str(), vs.c_str(), fs.c_str())) return false;

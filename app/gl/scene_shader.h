@@ -11,7 +11,17 @@ namespace app::gl {
 // one when there is none); FontAlpha reads coverage from a one-channel glyph atlas;
 // SoftDot draws a round, soft-edged particle without a texture; Outline draws a glyph's
 // dark rim from the atlas (coverage spread a few texels); Shadow a soft dark blob.
-enum class DrawMode { Lit = 0, Unlit = 1, FontAlpha = 2, SoftDot = 3, Outline = 4, Shadow = 5 };
+// LitPlain and UnlitPlain are Lit and Unlit for meshes without a texture.
+enum class DrawMode {
+    Lit = 0,
+    Unlit = 1,
+    FontAlpha = 2,
+    SoftDot = 3,
+    Outline = 4,
+    Shadow = 5,
+    LitPlain = 6,
+    UnlitPlain = 7
+};
 
 // Vertex attribute slots: the mesh's own, then the per-instance model matrix and tint.
 constexpr GLuint kModelAttribute = 4;  // 4 to 7, a column each
@@ -44,7 +54,7 @@ public:
     void setTexel(float w, float h) const;
 
 private:
-    static constexpr int kModes = 6;
+    static constexpr int kModes = 8;
     struct Variant {
         ShaderProgram program;
         GLint vp = -1, uv = -1, color = -1, texel = -1;

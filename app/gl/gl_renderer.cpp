@@ -343,17 +343,25 @@ void GlRenderer::drawOpaque() {
         if (a.unlit != b.unlit) return a.unlit < b.unlit;
         return a.distance < b.distance;  // near first within a group: less overdraw
     });
-    shader_.setColor(Color::white());
+    // Groups nearest first, so the depth test spares the pixels they cover (the car and
+    // the road near the camera before the ground and props further off).
+    groups_.clear();
     for (size_t i = 0; i < opaque_.size();) {
-        size_t j = i;
-        instances_.clear();
-        while (j < opaque_.size() && sameBatch(opaque_[i], opaque_[j])) {
-            instances_.emplace_back();
-            fillInstance(opaque_[j].model, opaque_[j].color, instances_.back().model);
-            ++j;
-        }
-        drawInstances(opaque_[i], instances_.data(), static_cast<int>(instances_.size()));
+        size_t j = i + 1;
+        while (j < opaque_.size() && sameBatch(opaque_[i], opaque_[j])) ++j;
+        groups_.push_back({i, j, opaque_[i].distance});
         i = j;
+    }
+    std::sort(groups_.begin(), groups_.end(),
+              [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    shader_.setColor(Color::white());
+    for (const Group& g : groups_) {
+        instances_.clear();
+        for (size_t k = g.begin; k < g.end; ++k) {
+            instances_.emplace_back();
+            fillInstance(opaque_[k].model, opaque_[k].color, instances_.back().model);
+        }
+        drawInstances(opaque_[g.begin], instances_.data(), static_cast<int>(instances_.size()));
     }
 }
 

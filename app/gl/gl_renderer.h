@@ -83,6 +83,10 @@ private:
         float model[16];
         float tint[4];
     };
+    struct Group {
+        size_t begin, end;  // a run of opaque_ drawn as one instanced call
+        float nearest;
+    };
     struct ShadowBlob {
         const rim::SceneObject* owner;
         rim::Bounds box;
@@ -118,6 +122,7 @@ private:
     std::vector<Vertex> uploadScratch_;
     std::vector<Instance> instances_;
     std::vector<ShadowBlob> blobs_;
+    std::vector<Group> groups_;
     GLuint instanceVbo_ = 0;
     std::string focusTag_;
     int clearLayers_ = 0, shadowLayers_ = 0;

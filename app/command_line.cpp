@@ -154,6 +154,13 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, i
     addSeed(play, cl.play.seed);
     play->add_option("--script", cl.play.script, "Scripted input file")->check(CLI::ExistingFile);
     addVerbose(play, cl.play.verbose);
+    play->add_flag("--stats", cl.play.stats,
+                   "Print frames per second, triangles and draw calls per frame at the end");
+    play->add_flag("--unpaced", cl.play.unpaced, "Draw as fast as possible (no vsync, no pacing)");
+    play->add_option("--msaa", cl.play.msaa,
+                     "Multisamples per pixel, where offered (0: none; default 4 on a GPU, none "
+                     "with software GL)")
+        ->check(CLI::IsMember({0, 2, 4, 8}));
     play->add_option("--record", cl.play.record,
                      "Write every input to FILE, a script that replays the session exactly "
                      "(steps 1/60 s a frame unless --no-fixed-step)")

@@ -27,6 +27,9 @@ struct PlayOptions {
     std::string record;      // write every input here, as a script that replays the session
     bool clockStep = false;  // --no-fixed-step: a recording steps by the clock
     bool replay = false;     // `rimrush replay FILE`: the script must be a recording
+    bool stats = false;      // frame rate, triangles and draw calls on stdout at the end
+    bool unpaced = false;    // no vsync and no frame pacer: as fast as it draws
+    int msaa = -1;           // multisamples asked of the window (0: none; -1: 4 on a GPU)
 };
 
 struct RunOptions {

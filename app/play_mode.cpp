@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/autoplay.h"
 #include "app/build_version.h"
 #include "app/engine_setup.h"
+#include "app/frame_pacer.h"
+#include "app/frame_stats.h"
 #include "app/gl/gl_renderer.h"
 #include "app/input_access.h"
 #include "app/inspector/imgui_layer.h"
@@ -103,7 +106,24 @@ struct GlWindow {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
     }
-    bool open(int w, int h, bool fullscreen) {
+    // msaa < 0 picks: 4 samples on a GPU, none on a software rasteriser (where they halve
+    // the frame rate).
+    bool open(int w, int h, int msaa, bool fullscreen) {
+        if (msaa >= 0) return openWith(w, h, msaa, fullscreen);
+        if (!openWith(w, h, 4, fullscreen)) return false;
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        std::string renderer = name ? name : "";
+        bool software = renderer.find("llvmpipe") != std::string::npos ||
+                        renderer.find("softpipe") != std::string::npos ||
+                        renderer.find("SwiftShader") != std::string::npos;
+        if (!software) return true;
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        context = nullptr;
+        window = nullptr;
+        return openWith(w, h, 0, fullscreen);
+    }
+    bool openWith(int w, int h, int msaa, bool fullscreen) {
         // Desktop GL 3.3 core first, then GLES 3.0.
         for (int attempt = 0; attempt < 2 && !context; ++attempt) {
             es = attempt == 1;
@@ -113,12 +133,18 @@ struct GlWindow {
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
             SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
             SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-            if (window) SDL_DestroyWindow(window);
-            window = SDL_CreateWindow(
-                "rimrush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                    (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-            if (window) context = SDL_GL_CreateContext(window);
+            // Smooth edges where the context offers multisampling; without it otherwise.
+            for (int samples : {msaa, 0}) {
+                if (context || (samples == 0 && msaa == 0 && window)) break;
+                SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+                SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+                if (window) SDL_DestroyWindow(window);
+                window = SDL_CreateWindow(
+                    "rimrush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+                if (window) context = SDL_GL_CreateContext(window);
+            }
         }
         return context != nullptr;
     }
@@ -137,17 +163,23 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
     int code = 0;
     {
         GlWindow win;
-        if (!win.open(o.width, o.height, o.fullscreen)) {
+        if (!win.open(o.width, o.height, o.msaa, o.fullscreen)) {
             std::fprintf(stderr, "rimrush: no OpenGL 3.3 or ES 3.0 context: %s\n", SDL_GetError());
             return 1;
         }
-        SDL_GL_SetSwapInterval(1);
+        SDL_GL_SetSwapInterval(o.unpaced ? 0 : 1);
         gl::GlRenderer renderer;
         gl::RendererSetup setup;
         setup.es = win.es;
         setup.regularFont = findFont("DejaVuSans.ttf");
         setup.boldFont = findFont("DejaVuSans-Bold.ttf");
         if (auto root = rim::ContentRoot::find()) setup.contentRoot = root->folder();
+        // The car stays in sight through pickups flying off (11), parked cars and wrecks (12),
+        // bricks (13) and flung tyres (17); the car, pickups, parked cars and tyres stand on
+        // soft shadows.
+        setup.focusTag = "Player";
+        setup.clearLayers = 1 << 11 | 1 << 12 | 1 << 13 | 1 << 17;
+        setup.shadowLayers = 1 << 8 | 1 << 11 | 1 << 12 | 1 << 17;
         if (!renderer.init(setup)) {
             return 1;
         }
@@ -209,7 +241,11 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
         bool mouseHeld = false;
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
-        Uint64 deadline = last;
+        FramePacer pacer(freq);
+        pacer.start(last);
+        const int refresh = refreshRate(win.window);
+        FrameStats stats(freq);
+        stats.start(last);
         bool running = true;
         bool shot = false;
         for (int64_t frame = 0; running && !rt.quitRequested(); ++frame) {
@@ -342,22 +378,14 @@ int playInWindow(const PlayOptions& o, const StartScene& start, ScriptPlayer* sc
             SDL_GL_SwapWindow(win.window);
             if (lastFrame) running = false;
             // Pace to the scene's frame rate (60 by default). When vsync runs at that rate the
-            // swap has already waited; a lower target, a faster display or no vsync waits here.
+            // swap has already waited; a lower target, a faster display or no vsync sleeps here.
             int fps = rt.time().targetFrameRate() > 0 ? rt.time().targetFrameRate() : 60;
-            const Uint64 budget = freq / static_cast<Uint64>(fps);
-            deadline += budget;
-            Uint64 after = SDL_GetPerformanceCounter();
-            if (after + budget < deadline || after > deadline + budget)
-                deadline = after;  // stalled
-            bool vsyncPaces = SDL_GL_GetSwapInterval() != 0 && refreshRate(win.window) > 0 &&
-                              refreshRate(win.window) <= fps + 1;
-            if (!vsyncPaces && after < deadline) {
-                Uint64 ms = (deadline - after) * 1000 / freq;
-                if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
-                while (SDL_GetPerformanceCounter() < deadline) {
-                }
-            }
+            bool vsyncPaces = SDL_GL_GetSwapInterval() != 0 && refresh > 0 && refresh <= fps + 1;
+            uint32_t ms = pacer.sleepFor(SDL_GetPerformanceCounter(), fps);
+            if (!o.unpaced && !vsyncPaces && ms > 0) SDL_Delay(ms);
+            if (o.stats) stats.frame(SDL_GetPerformanceCounter(), renderer.lastFrame());
         }
+        if (o.stats) stats.print(stdout);
         // Closed by the player or the game: the picture is the frame it closed on.
         if (!o.screenshot.empty() && !shot) {
             renderer.render(rt, dw, dh);

@@ -445,6 +445,9 @@ class SceneBuilder:
             ]})
 
 
+GROUND_WIDTH = 500.0
+
+
 def theme_material(level, part):
     return f"scenes/materials/{level.theme}_{part}"
 
@@ -546,8 +549,11 @@ def add_road(b, level):
            "components": [{"type": "BoxCollider", "fields": {"size": vec(60, 1, total)}}]})
     b.add({"id": "decor", "name": "Decor"})
     for side, sx in (("L", -1), ("R", 1)):
+        # Wide enough that its far edge is lost in the fog, seen from the circling camera at
+        # the end of the level too.
         b.mesh(f"ground{side}", "Ground", "decor", "Cube", theme_material(level, "ground"),
-               (sx * (ROAD_HALF_WIDTH + 40), -0.6, ROAD_START + total / 2), (80, 1, total))
+               (sx * (ROAD_HALF_WIDTH + GROUND_WIDTH / 2), -0.6, ROAD_START + total / 2),
+               (GROUND_WIDTH, 1, total))
     # Kerbs: red and white blocks along both edges.
     n = 0
     z = ROAD_START

@@ -46,10 +46,15 @@ bool FontAtlas::load(const std::string& path) {
     }
     std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), {});
     std::vector<unsigned char> bitmap(static_cast<size_t>(kAtlas * kAtlas));
-    std::vector<stbtt_bakedchar> baked(kCount);
-    int r = stbtt_BakeFontBitmap(ttf.data(), 0, kBakeSize, bitmap.data(), kAtlas, kAtlas, kFirst,
-                                 kCount, baked.data());
-    if (r == 0) {
+    // Glyphs packed apart, so an outline drawn from the coverage around a glyph does not
+    // reach into its neighbours.
+    std::vector<stbtt_packedchar> baked(kCount);
+    stbtt_pack_context pack;
+    bool ok = stbtt_PackBegin(&pack, bitmap.data(), kAtlas, kAtlas, 0, kPadding, nullptr) != 0;
+    ok = ok &&
+         stbtt_PackFontRange(&pack, ttf.data(), 0, kBakeSize, kFirst, kCount, baked.data()) != 0;
+    if (ok) stbtt_PackEnd(&pack);
+    if (!ok) {
         rim::Log::error("Font '" + path + "' could not be baked");
         return false;
     }

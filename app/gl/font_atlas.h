@@ -37,6 +37,14 @@ private:
     static constexpr int kCount = 224;
     static constexpr float kBakeSize = 48.0f;
     static constexpr int kAtlas = 1024;
+    static constexpr int kPadding = 12;  // texels between glyphs
+
+public:
+    // Texels of room round every glyph in the atlas, and the atlas's size.
+    static constexpr int padding() { return kPadding; }
+    static constexpr int atlasSize() { return kAtlas; }
+
+private:
     struct Baked {
         unsigned short x0, y0, x1, y1;
         float xoff, yoff, xadvance;

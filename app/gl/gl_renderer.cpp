@@ -5,11 +5,13 @@
 
 #include <stb_image_write.h>
 
+#include "app/gl/font_atlas.h"
 #include "app/gl/text_layout.h"
 #include "platform/core/gui.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/frustum.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
@@ -21,6 +23,7 @@
 #include "platform/render/primitives.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/render/view_clearance.h"
 #include "platform/ui/canvas.h"
 
 namespace app::gl {
@@ -31,6 +34,12 @@ namespace {
 
 constexpr Vec3 kAmbient{0.42f, 0.44f, 0.48f};
 constexpr int kUnusedFrames = 300;
+// Sky and fog: the horizon colour is where the fog ends, so far things melt into the sky.
+constexpr Color kSkyTop{0.33f, 0.58f, 0.9f, 1}, kSkyHorizon{0.8f, 0.89f, 0.97f, 1};
+constexpr float kFogStart = 60.0f, kFogEnd = 210.0f;
+// Things smaller than this share of their distance are under a pixel or two: not drawn.
+constexpr float kTinyShare = 0.0025f;
+constexpr float kFadedAlpha = 0.22f;
 
 // The texture a renderer draws with: the property block's "_MainTex", else its material's.
 const std::string& textureOf(const Renderer& r) {
@@ -51,6 +60,7 @@ bool blendedMaterial(const Material* m, Color c) {
 GlRenderer::GlRenderer() : batch_(shader_), ui_(batch_, textures_, fonts_) {}
 
 GlRenderer::~GlRenderer() {
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     for (auto& [m, g] : meshes_) {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vbo);
@@ -60,7 +70,13 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::init(const RendererSetup& setup) {
     if (!shader_.build(setup.es)) return false;
+    const float texel = 1.0f / static_cast<float>(FontAtlas::atlasSize());
+    shader_.setTexel(texel, texel);
     batch_.init();
+    glGenBuffers(1, &instanceVbo_);
+    focusTag_ = setup.focusTag;
+    clearLayers_ = setup.clearLayers;
+    shadowLayers_ = setup.shadowLayers;
     textures_.init(setup.contentRoot);
     fonts_.init(setup.regularFont, setup.boldFont, setup.contentRoot);
     ready_ = true;
@@ -95,6 +111,18 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh,
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadScratch_.size() * sizeof(Vertex)),
                  uploadScratch_.data(), GL_STATIC_DRAW);
     bindVertexLayout();
+    // Instances come from the one instance buffer, refilled before each draw.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(kModelAttribute + c);
+        glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(c * 16)));
+        glVertexAttribDivisor(kModelAttribute + c, 1);
+    }
+    glEnableVertexAttribArray(kTintAttribute);
+    glVertexAttribPointer(kTintAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(64));
+    glVertexAttribDivisor(kTintAttribute, 1);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     const auto& t = mesh.triangles();
     static_assert(sizeof(int) == sizeof(GLuint));
@@ -110,6 +138,8 @@ GlRenderer::GpuMesh& GlRenderer::upload(const Mesh& mesh,
 void GlRenderer::render(Runtime& rt, int width, int height) {
     if (!ready_) return;
     ++frame_;
+    counts_ = {};
+    batch_.resetCounts();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -141,6 +171,8 @@ void GlRenderer::render(Runtime& rt, int width, int height) {
         if (canvas->isActiveAndEnabled() && canvas->isScreenSpace()) ui_.paint(*canvas, pixels);
     ui_.paintLabels(Gui::labels(rt), width, height);
     batch_.flush();
+    counts_.drawCalls += batch_.drawCalls();
+    counts_.triangles += batch_.triangles();
     freeUnused();
 }
 
@@ -160,20 +192,10 @@ void GlRenderer::findSun(Runtime& rt) {
 
 void GlRenderer::clearCamera(Camera& cam) {
     switch (cam.clearFlags()) {
-        case CameraClearFlags::Skybox: {
+        case CameraClearFlags::Skybox:
+            // The sky is drawn after the opaque meshes, where nothing covers it.
             glClear(GL_DEPTH_BUFFER_BIT);
-            // A sky gradient from the horizon up, drawn straight in clip space.
-            const Color top{0.38f, 0.62f, 0.92f, 1}, horizon{0.82f, 0.9f, 0.97f, 1};
-            batch_.use(Mat4::identity(), DrawMode::Unlit, textures_.white().id);
-            batch_.vertex({-1, -1, 0.999f}, horizon);
-            batch_.vertex({1, -1, 0.999f}, horizon);
-            batch_.vertex({1, 1, 0.999f}, top);
-            batch_.vertex({-1, -1, 0.999f}, horizon);
-            batch_.vertex({1, 1, 0.999f}, top);
-            batch_.vertex({-1, 1, 0.999f}, top);
-            batch_.flush();
             break;
-        }
         case CameraClearFlags::SolidColor: {
             Color c = cam.backgroundColor();
             glClearColor(c.r, c.g, c.b, 1.0f);
@@ -188,6 +210,20 @@ void GlRenderer::clearCamera(Camera& cam) {
     }
 }
 
+// A gradient from the horizon up, straight in clip space, at the far end of the depth range.
+void GlRenderer::drawSky() {
+    glDepthMask(GL_FALSE);
+    batch_.use(Mat4::identity(), DrawMode::Unlit, textures_.white().id);
+    batch_.vertex({-1, -1, 0.999f}, kSkyHorizon);
+    batch_.vertex({1, -1, 0.999f}, kSkyHorizon);
+    batch_.vertex({1, 1, 0.999f}, kSkyTop);
+    batch_.vertex({-1, -1, 0.999f}, kSkyHorizon);
+    batch_.vertex({1, 1, 0.999f}, kSkyTop);
+    batch_.vertex({-1, 1, 0.999f}, kSkyTop);
+    batch_.flush();
+    glDepthMask(GL_TRUE);
+}
+
 void GlRenderer::collect(Runtime& rt, Camera& cam) {
     opaque_.clear();
     blended_.clear();
@@ -195,10 +231,18 @@ void GlRenderer::collect(Runtime& rt, Camera& cam) {
     particles_.clear();
     sprites_.clear();
     texts_.clear();
+    blobs_.clear();
     const int mask = cam.cullingMask();
     const Vec3 eye = cam.transform().position();
+    const Frustum frustum(cam.projectionMatrix() * cam.worldToCameraMatrix());
+    const bool fogged = cam.clearFlags() == CameraClearFlags::Skybox && !cam.orthographic();
+    ViewClearance clearance{eye, focusBox_};
+    const bool clearing = focusSeen_ && clearLayers_ != 0;
+    focus_ = nullptr;
     rt.forEachObject([&](SceneObject& o) {
-        if (!o.activeInHierarchy() || !(mask & (1 << o.layer()))) return;
+        if (!o.activeInHierarchy()) return;
+        if (!focus_ && !focusTag_.empty() && o.compareTag(focusTag_)) focus_ = &o;
+        if (!(mask & (1 << o.layer()))) return;
         for (const auto& c : o.components()) {
             if (!c->enabled() || !c->isAlive()) continue;
             if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
@@ -206,10 +250,20 @@ void GlRenderer::collect(Runtime& rt, Camera& cam) {
                 const MeshFilter* mf = o.getComponent<MeshFilter>();
                 const Mesh* mesh = mf ? mf->sharedMesh() : nullptr;
                 if (!mesh || mesh->triangles().empty()) continue;
+                const Mat4& model = o.transform().localToWorldMatrix();
+                const Bounds box = worldBounds(mesh->bounds(), model);
+                // Out of view, or so far or small that it would not show through the fog.
+                float reach = box.extents.length();
+                float far = (box.center - eye).length() - reach;
+                if (!frustum.sees(box) || (fogged && far > kFogEnd) ||
+                    (far > 20.0f && reach < far * kTinyShare)) {
+                    ++counts_.culled;
+                    continue;
+                }
                 const Material* mat = mr->sharedMaterial();
                 MeshDraw d{mesh,
                            mf->sharedMeshHandle(),
-                           o.transform().localToWorldMatrix(),
+                           model,
                            mr->drawColor(),
                            textures_.get(textureOf(*mr)).id,
                            mat ? mat->mainTextureScale : Vec2{1, 1},
@@ -217,6 +271,16 @@ void GlRenderer::collect(Runtime& rt, Camera& cam) {
                            mat && mat->unlit,
                            mr->sortingOrder,
                            (o.transform().position() - eye).sqrLength()};
+                const int bit = (clearLayers_ | shadowLayers_) ? lineageLayers(o) : 0;
+                if (focus_ && o.transform().isChildOf(focus_->transform())) {
+                    if (!focusSeen_ || nextFocusBox_.extents == Vec3::zero())
+                        nextFocusBox_ = box;
+                    else
+                        nextFocusBox_.encapsulate(box);
+                } else if (clearing && (clearLayers_ & bit) && clearance.blocks(box)) {
+                    d.color.a *= kFadedAlpha;  // between the camera and what it follows
+                }
+                if ((shadowLayers_ & bit) && d.color.a > 0.5f) blobs_.push_back({&o, box});
                 (blendedMaterial(mat, d.color) ? blended_ : opaque_).push_back(std::move(d));
             } else if (auto* lr = dynamic_cast<const LineRenderer*>(c.get())) {
                 lines_.push_back(lr);
@@ -229,17 +293,116 @@ void GlRenderer::collect(Runtime& rt, Camera& cam) {
             }
         }
     });
+    // What the focus covered this time is the box kept clear next time.
+    focusSeen_ = focus_ != nullptr && nextFocusBox_.extents != Vec3::zero();
+    if (focusSeen_) focusBox_ = nextFocusBox_;
+    nextFocusBox_ = Bounds{};
 }
 
-void GlRenderer::drawMesh(const MeshDraw& d, const Mat4& vp) {
-    GpuMesh& g = upload(*d.mesh, d.handle);
-    shader_.setTransform(vp * d.model, d.model);
-    shader_.setColor(d.color);
-    shader_.setMode(d.unlit ? DrawMode::Unlit : DrawMode::Lit);
-    shader_.setUVTransform(d.uvScale, d.uvOffset);
-    glBindTexture(GL_TEXTURE_2D, d.texture);
+void GlRenderer::drawInstances(const MeshDraw& first, const Instance* instances, int count) {
+    GpuMesh& g = upload(*first.mesh, first.handle);
+    const bool plain = first.texture == textures_.white().id;
+    shader_.setMode(first.unlit ? (plain ? DrawMode::UnlitPlain : DrawMode::Unlit)
+                                : (plain ? DrawMode::LitPlain : DrawMode::Lit));
+    shader_.setUVTransform(first.uvScale, first.uvOffset);
+    glBindTexture(GL_TEXTURE_2D, first.texture);
     glBindVertexArray(g.vao);
-    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Instance)) * count, instances,
+                 GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, count);
+    ++counts_.drawCalls;
+    counts_.instances += count;
+    counts_.triangles += static_cast<int64_t>(g.count / 3) * count;
+}
+
+namespace {
+
+void fillInstance(const Mat4& model, Color c, float* out) {
+    std::copy_n(model.data(), 16, out);
+    out[16] = c.r;
+    out[17] = c.g;
+    out[18] = c.b;
+    out[19] = c.a;
+}
+
+bool sameBatch(const auto& a, const auto& b) {
+    return a.mesh == b.mesh && a.texture == b.texture && a.unlit == b.unlit &&
+           a.uvScale.x == b.uvScale.x && a.uvScale.y == b.uvScale.y &&
+           a.uvOffset.x == b.uvOffset.x && a.uvOffset.y == b.uvOffset.y;
+}
+
+}  // namespace
+
+// Opaque meshes grouped by what they share (mesh, texture, shading), each group one
+// instanced draw.
+void GlRenderer::drawOpaque() {
+    std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        if (a.unlit != b.unlit) return a.unlit < b.unlit;
+        return a.distance < b.distance;  // near first within a group: less overdraw
+    });
+    // Groups nearest first, so the depth test spares the pixels they cover (the car and
+    // the road near the camera before the ground and props further off).
+    groups_.clear();
+    for (size_t i = 0; i < opaque_.size();) {
+        size_t j = i + 1;
+        while (j < opaque_.size() && sameBatch(opaque_[i], opaque_[j])) ++j;
+        groups_.push_back({i, j, opaque_[i].distance});
+        i = j;
+    }
+    std::sort(groups_.begin(), groups_.end(),
+              [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    shader_.setColor(Color::white());
+    for (const Group& g : groups_) {
+        instances_.clear();
+        for (size_t k = g.begin; k < g.end; ++k) {
+            instances_.emplace_back();
+            fillInstance(opaque_[k].model, opaque_[k].color, instances_.back().model);
+        }
+        drawInstances(opaque_[g.begin], instances_.data(), static_cast<int>(instances_.size()));
+    }
+}
+
+void GlRenderer::drawMesh(const MeshDraw& d) {
+    Instance one;
+    fillInstance(d.model, d.color, one.model);
+    shader_.setColor(Color::white());
+    drawInstances(d, &one, 1);
+}
+
+// Soft dark patches on the ground under things that stand or hover on it, one per object
+// (its parts' boxes merged), fading as the object rises.
+void GlRenderer::drawShadows() {
+    if (blobs_.empty()) return;
+    // One shadow per object whose layer casts them: the highest such ancestor.
+    auto rootOf = [this](const SceneObject* o) {
+        const SceneObject* root = o;
+        for (const Transform* t = &o->transform(); t; t = t->parent())
+            if (shadowLayers_ & (1 << t->sceneObject().layer())) root = &t->sceneObject();
+        return root;
+    };
+    for (ShadowBlob& b : blobs_) b.owner = rootOf(b.owner);
+    std::sort(blobs_.begin(), blobs_.end(),
+              [](const ShadowBlob& a, const ShadowBlob& b) { return a.owner < b.owner; });
+    for (size_t i = 0; i < blobs_.size();) {
+        Bounds box = blobs_[i].box;
+        size_t j = i + 1;
+        for (; j < blobs_.size() && blobs_[j].owner == blobs_[i].owner; ++j)
+            box.encapsulate(blobs_[j].box);
+        i = j;
+        float bottom = box.min().y;
+        float height = std::max(bottom, 0.0f);
+        if (bottom < -1.0f || height > 4.0f || box.extents.y > 12.0f) continue;
+        float alpha = 0.5f * (1.0f - height / 4.0f);
+        float y = (bottom < 0.6f ? std::max(bottom, 0.0f) : 0.0f) + 0.03f;
+        float hx = box.extents.x * 1.25f + 0.2f, hz = box.extents.z * 1.15f + 0.2f;
+        Vec3 c{box.center.x, y, box.center.z};
+        batch_.quad(c + Vec3{-hx, 0, -hz}, c + Vec3{hx, 0, -hz}, c + Vec3{hx, 0, hz},
+                    c + Vec3{-hx, 0, hz}, Color{0.05f, 0.06f, 0.1f, alpha});
+    }
+    batch_.flush();
 }
 
 void GlRenderer::drawCamera(Runtime& rt, Camera& cam) {
@@ -258,18 +421,29 @@ void GlRenderer::drawCamera(Runtime& rt, Camera& cam) {
 
     const Mat4 vp = cam.projectionMatrix() * cam.worldToCameraMatrix();
     const Vec3 eye = cam.transform().position();
+    Fog fog;
+    if (cam.clearFlags() == CameraClearFlags::Skybox && !cam.orthographic()) {
+        fog.color = {kSkyHorizon.r, kSkyHorizon.g, kSkyHorizon.b};
+        fog.start = kFogStart;
+        fog.end = std::min(kFogEnd, cam.farClipPlane());
+    }
+    shader_.setFog(fog, eye);
     collect(rt, cam);
-
-    for (const MeshDraw& d : opaque_) drawMesh(d, vp);
+    shader_.setViewProjection(vp);
+    drawOpaque();
     glBindVertexArray(0);
     shader_.setUVTransform({1, 1}, {0, 0});
+    if (cam.clearFlags() == CameraClearFlags::Skybox) drawSky();
 
     // Blended things read depth but do not write it; meshes far to near.
     glDepthMask(GL_FALSE);
+    batch_.use(vp, DrawMode::Shadow, textures_.white().id);
+    drawShadows();
     std::sort(blended_.begin(), blended_.end(), [](const MeshDraw& a, const MeshDraw& b) {
         return a.order != b.order ? a.order < b.order : a.distance > b.distance;
     });
-    for (const MeshDraw& d : blended_) drawMesh(d, vp);
+    shader_.setViewProjection(vp);
+    for (const MeshDraw& d : blended_) drawMesh(d);
     glBindVertexArray(0);
     shader_.setUVTransform({1, 1}, {0, 0});
     // World-space canvases usually stand behind the effects in front of them.
@@ -285,6 +459,7 @@ void GlRenderer::drawCamera(Runtime& rt, Camera& cam) {
     for (const ParticleSystem* ps : particles_) drawParticles(*ps, vp, cam);
     for (const TextMesh* tm : texts_) drawTextMesh(*tm, vp);
     batch_.flush();
+    shader_.setFog(Fog{}, eye);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -352,14 +527,19 @@ void GlRenderer::drawParticles(const ParticleSystem& ps, const Mat4& vp, const C
         if (psr) primitiveFromName(psr->mesh, type);
         std::shared_ptr<const Mesh> mesh = primitiveMesh(type);
         batch_.flush();
+        instances_.clear();
         for (const Particle& p : live) {
             Vec3 pos = local ? m.multiplyPoint3x4(p.position) : p.position;
             float s = ps.currentSize(p);
-            Mat4 model = Mat4::trs(pos, Quat::euler(0, 0, p.rotation), {s, s, s});
-            drawMesh(
-                {mesh.get(), mesh, model, ps.currentColor(p) * tint, tex, {1, 1}, {}, false, 0, 0},
-                vp);
+            instances_.emplace_back();
+            fillInstance(Mat4::trs(pos, Quat::euler(0, 0, p.rotation), {s, s, s}),
+                         ps.currentColor(p) * tint, instances_.back().model);
         }
+        shader_.setViewProjection(vp);
+        shader_.setColor(Color::white());
+        drawInstances(
+            {mesh.get(), mesh, Mat4::identity(), Color::white(), tex, {1, 1}, {}, false, 0, 0},
+            instances_.data(), static_cast<int>(instances_.size()));
         glBindVertexArray(0);
         shader_.setUVTransform({1, 1}, {0, 0});
         return;

@@ -43,6 +43,8 @@ bool ShaderProgram::build(const char* name, const char* vs, const char* fs) {
     glBindAttribLocation(id_, 1, "aNormal");
     glBindAttribLocation(id_, 2, "aColor");
     glBindAttribLocation(id_, 3, "aUV");
+    glBindAttribLocation(id_, 4, "aModel");  // a mat4: locations 4 to 7
+    glBindAttribLocation(id_, 8, "aTint");
     glLinkProgram(id_);
     glDeleteShader(v);
     glDeleteShader(f);

@@ -16,6 +16,14 @@ void bindVertexLayout() {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(40));
 }
 
+void holdInstanceConstant() {
+    // Without arrays on these slots, every vertex reads the same identity and white.
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttrib4f(kModelAttribute + c, c == 0 ? 1.0f : 0.0f, c == 1 ? 1.0f : 0.0f,
+                         c == 2 ? 1.0f : 0.0f, c == 3 ? 1.0f : 0.0f);
+    glVertexAttrib4f(kTintAttribute, 1, 1, 1, 1);
+}
+
 StreamBatch::~StreamBatch() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -56,7 +64,8 @@ void StreamBatch::quad(rim::Vec3 a, rim::Vec3 b, rim::Vec3 c, rim::Vec3 d, rim::
 
 void StreamBatch::flush() {
     if (vertices_.empty()) return;
-    shader_.setTransform(mvp_, rim::Mat4::identity());
+    shader_.setViewProjection(mvp_);
+    holdInstanceConstant();
     shader_.setColor(rim::Color::white());
     shader_.setMode(mode_);
     shader_.setUVTransform({1, 1}, {0, 0});
@@ -66,6 +75,8 @@ void StreamBatch::flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++drawCalls_;
+    triangles_ += static_cast<int64_t>(vertices_.size() / 3);
     glBindVertexArray(0);
     vertices_.clear();
 }

@@ -16,6 +16,9 @@ struct Vertex {
 // Points the bound vertex array's attributes at Vertex fields (0 position, 1 normal,
 // 2 colour, 3 texture coordinates).
 void bindVertexLayout();
+// Sets the per-instance slots (model matrix, tint) to identity and white for draws that
+// bring no instance data.
+void holdInstanceConstant();
 
 // Geometry built on the CPU each frame (widgets, glyphs, particles, lines), streamed in
 // runs that share a transform, a mode and a texture.
@@ -34,6 +37,9 @@ public:
     void quad(rim::Vec3 a, rim::Vec3 b, rim::Vec3 c, rim::Vec3 d, rim::Color color,
               rim::Vec2 uv0 = {0, 0}, rim::Vec2 uv1 = {1, 1});
     void flush();
+    int drawCalls() const { return drawCalls_; }
+    int64_t triangles() const { return triangles_; }
+    void resetCounts() { drawCalls_ = 0, triangles_ = 0; }
 
 private:
     const SceneShader& shader_;
@@ -42,6 +48,8 @@ private:
     rim::Mat4 mvp_;
     DrawMode mode_ = DrawMode::Unlit;
     GLuint texture_ = 0;
+    int drawCalls_ = 0;
+    int64_t triangles_ = 0;
 };
 
 }  // namespace app::gl

@@ -1,5 +1,7 @@
 #include "app/gl/texture_cache.h"
 
+#include "platform/render/icon_art.h"
+
 #include <stb_image.h>
 
 #include "platform/core/log.h"
@@ -52,6 +54,13 @@ const Texture& TextureCache::get(const std::string& name) {
 }
 
 Texture TextureCache::load(const std::string& name) {
+    if (rim::isDrawnIcon(name)) {
+        rim::IconPicture pic;
+        if (rim::drawIcon(name, pic))
+            return {upload(pic.width, pic.height, pic.rgba.data()), pic.width, pic.height};
+        rim::Log::warning("texture \"" + name + "\" is not a drawn icon; drawn plain");
+        return white_;
+    }
     std::filesystem::path rel(name);
     if (leavesRoot(rel) || root_.empty()) {
         rim::Log::warning("texture \"" + name + "\" is not a content path; drawn plain");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/gl/font_atlas.h"
 #include "app/gl/font_set.h"
 #include "app/gl/stream_batch.h"
 #include "app/gl/text_layout.h"
@@ -51,7 +52,44 @@ float wrapAngle(float a) {
     return a < 0 ? a + full : a;
 }
 
+// Light text gets a dark rim, so it reads over snow and sky as well as over asphalt.
+bool wantsOutline(Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > 0.5f;
+}
+
+constexpr Color kOutline{0.06f, 0.07f, 0.12f, 0.9f};
+
+// The glyph's quad grown by `texels` of atlas on every side, its texture span with it.
+GlyphQuad grownGlyph(const GlyphQuad& g, float texels) {
+    float du = texels / static_cast<float>(FontAtlas::atlasSize());
+    GlyphQuad o = g;
+    float kx = (g.u1 - g.u0) != 0 ? (g.x1 - g.x0) / (g.u1 - g.u0) : 0;
+    float ky = (g.v1 - g.v0) != 0 ? (g.y1 - g.y0) / (g.v1 - g.v0) : 0;
+    float su = g.u1 >= g.u0 ? du : -du, sv = g.v1 >= g.v0 ? du : -du;
+    o.u0 = g.u0 - su;
+    o.u1 = g.u1 + su;
+    o.v0 = g.v0 - sv;
+    o.v1 = g.v1 + sv;
+    o.x0 = g.x0 - su * kx;
+    o.x1 = g.x1 + su * kx;
+    o.y0 = g.y0 - sv * ky;
+    o.y1 = g.y1 + sv * ky;
+    return o;
+}
+
 }  // namespace
+
+void UiPainter::outline(const Mat4& m, const Mat4& vp, GLuint atlas, Color c) {
+    batch_.use(vp, DrawMode::Outline, atlas);
+    Color rim = kOutline;
+    rim.a *= c.a;
+    for (const GlyphQuad& q : glyphs_) {
+        GlyphQuad g = grownGlyph(q, static_cast<float>(FontAtlas::padding()) * 0.5f);
+        batch_.quad(m.multiplyPoint3x4({g.x0, g.y0, 0}), m.multiplyPoint3x4({g.x1, g.y0, 0}),
+                    m.multiplyPoint3x4({g.x1, g.y1, 0}), m.multiplyPoint3x4({g.x0, g.y1, 0}), rim,
+                    {g.u0, g.v0}, {g.u1, g.v1});
+    }
+}
 
 void UiPainter::paint(Canvas& canvas, const Mat4& vp) {
     graphics_.clear();
@@ -191,6 +229,7 @@ void UiPainter::text(Text& t, const Mat4& vp) {
     block.lineSpacing = t.lineSpacing();
     glyphs_.clear();
     layoutText(font, t.text(), block, glyphs_);
+    if (wantsOutline(c)) outline(m, vp, font.texture(), c);
     batch_.use(vp, DrawMode::FontAlpha, font.texture());
     for (const GlyphQuad& g : glyphs_)
         batch_.quad(m.multiplyPoint3x4({g.x0, g.y0, 0}), m.multiplyPoint3x4({g.x1, g.y0, 0}),
@@ -211,6 +250,8 @@ void UiPainter::paintLabels(const std::vector<GuiLabel>& labels, int width, int 
         block.lineAlign = static_cast<int>(l.style.alignment) % 3;
         glyphs_.clear();
         layoutText(font, l.text, block, glyphs_);
+        if (wantsOutline(l.style.textColor))
+            outline(Mat4::identity(), ortho, font.texture(), l.style.textColor);
         batch_.use(ortho, DrawMode::FontAlpha, font.texture());
         for (const GlyphQuad& g : glyphs_)
             batch_.quad({g.x0, g.y0, 0}, {g.x1, g.y0, 0}, {g.x1, g.y1, 0}, {g.x0, g.y1, 0},

@@ -39,6 +39,8 @@ public:
 private:
     void image(rim::Image& image, const rim::Mat4& vp);
     void text(rim::Text& text, const rim::Mat4& vp);
+    // The dark rim under the glyphs just laid out.
+    void outline(const rim::Mat4& m, const rim::Mat4& vp, GLuint atlas, rim::Color c);
     void radial(const rim::Image& image, const rim::Mat4& m, rim::Rect r, rim::Color c);
 
     StreamBatch& batch_;

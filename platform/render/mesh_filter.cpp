@@ -1,6 +1,7 @@
 #include "platform/render/mesh_filter.h"
 
 #include "platform/core/reflect/type_builder.h"
+#include "platform/render/models.h"
 
 namespace rim {
 
@@ -15,7 +16,10 @@ RIM_REGISTER(MeshFilter, Component, "MeshFilter") {
 void MeshFilter::awake() {
     if (mesh_ || meshName_.empty()) return;
     PrimitiveType type;
-    if (primitiveFromName(meshName_, type)) mesh_ = primitiveMesh(type);
+    if (primitiveFromName(meshName_, type))
+        mesh_ = primitiveMesh(type);
+    else if (auto model = modelMesh(meshName_))
+        mesh_ = std::move(model);
 }
 
 void MeshFilter::setSharedMesh(std::shared_ptr<const Mesh> mesh) {

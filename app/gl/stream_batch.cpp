@@ -1,7 +1,5 @@
 #include "app/gl/stream_batch.h"
 
-#include <cstring>
-
 namespace app::gl {
 
 void bindVertexLayout() {
@@ -39,9 +37,10 @@ void StreamBatch::init() {
 }
 
 void StreamBatch::use(const rim::Mat4& mvp, DrawMode mode, GLuint texture) {
-    if (mode == mode_ && texture == texture_ &&
-        std::memcmp(mvp.data(), mvp_.data(), sizeof(float) * 16) == 0)
-        return;
+    // Bit-equal matrices batch together: the same transform, value for value.
+    bool same = mode == mode_ && texture == texture_;
+    for (int i = 0; same && i < 16; ++i) same = mvp.data()[i] == mvp_.data()[i];
+    if (same) return;
     flush();
     mvp_ = mvp;
     mode_ = mode;

@@ -86,8 +86,8 @@ std::vector<ScreenText> lightTexts(const char* level) {
         float inkW = std::min(r.width, static_cast<float>(t->text().size()) * size * 0.66f);
         float inkH = std::min(r.height, size * 0.9f);
         int anchor = static_cast<int>(t->alignment());
-        float fx = static_cast<float>(anchor % 3) * 0.5f,
-              fy = 1.0f - static_cast<float>(anchor / 3) * 0.5f;
+        const int column = anchor % 3, row = anchor / 3;  // alignments go row by row
+        float fx = static_cast<float>(column) * 0.5f, fy = 1.0f - static_cast<float>(row) * 0.5f;
         float x = r.x + (r.width - inkW) * fx, y = r.y + (r.height - inkH) * fy;
         rim::Vec3 a = m.multiplyPoint3x4({x, y, 0});
         rim::Vec3 b = m.multiplyPoint3x4({x + inkW, y + inkH, 0});

@@ -23,6 +23,7 @@
 #include "game/flow/game_manager.h"
 #include "game/run/player_controller.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/app_state.h"
 #include "platform/core/gui.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs/prefs_store.h"
@@ -154,6 +155,13 @@ EMSCRIPTEN_KEEPALIVE void rimrush_start() {
 
     web::fitCanvas(p);
     p.input = std::make_unique<web::PageInput>(*p.rt, web::kCanvas);
+    // A hidden page (another tab, the phone's home screen) pauses the game as a minimised
+    // window does.
+    emscripten_set_visibilitychange_callback(
+        nullptr, EM_FALSE, [](int, const EmscriptenVisibilityChangeEvent* e, void*) -> EM_BOOL {
+            if (rim::AppState* app = rim::AppState::of(*page().rt)) app->setHidden(e->hidden);
+            return EM_FALSE;
+        });
     beginAt(*p.rt, start, web::kFrame);
     if (p.options.autoplay) p.autoplay = std::make_unique<Autoplay>(p.options.seed.value_or(1));
     p.reporter = std::make_unique<LevelReporter>(stdout);
@@ -169,23 +177,25 @@ EMSCRIPTEN_KEEPALIVE const char* rimrush_state() {
     int state = -1;
     if (auto* gm = game::GameManager::Instance.get())
         state = static_cast<int>(gm->currentGameState);
-    double carX = 0;
+    double carX = 0, carZ = 0;
     bool car = false;
     if (auto* pc = game::PlayerController::Instance.get()) {
         carX = pc->transform().position().x;
+        carZ = pc->transform().position().z;
         car = true;
     }
     auto* prefs = p.rt->services().get<rim::PrefsStore>();
     const rim::Scene* scene = p.rt->activeScene();
     char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  "{\"frames\":%lld,\"scene\":%d,\"state\":%d,\"car\":%s,\"carX\":%.4f,"
-                  "\"money\":%.2f,\"levels\":%d,\"width\":%d,\"height\":%d,\"workMs\":%.3f,"
-                  "\"workMsAverage\":%.3f}",
-                  static_cast<long long>(p.frames), scene ? scene->buildIndex() : -1, state,
-                  car ? "true" : "false", carX, prefs ? prefs->getFloat("Money") : 0.0f,
-                  p.reporter ? p.reporter->finishedLevels() : 0, p.width, p.height, p.workMs,
-                  p.frames ? p.workMsTotal / static_cast<double>(p.frames) : 0.0);
+    std::snprintf(
+        buf, sizeof buf,
+        "{\"frames\":%lld,\"scene\":%d,\"state\":%d,\"car\":%s,\"carX\":%.4f,\"carZ\":%.4f,"
+        "\"money\":%.2f,\"levels\":%d,\"width\":%d,\"height\":%d,\"workMs\":%.3f,"
+        "\"workMsAverage\":%.3f}",
+        static_cast<long long>(p.frames), scene ? scene->buildIndex() : -1, state,
+        car ? "true" : "false", carX, carZ, prefs ? prefs->getFloat("Money") : 0.0f,
+        p.reporter ? p.reporter->finishedLevels() : 0, p.width, p.height, p.workMs,
+        p.frames ? p.workMsTotal / static_cast<double>(p.frames) : 0.0);
     p.state = buf;
     return p.state.c_str();
 }

@@ -126,6 +126,18 @@ try {
     // The frame work time while the level runs.
     const samples = [];
     for (let i = 0; i < 30; ++i) { samples.push((await state()).workMs); await page.waitForTimeout(50); }
+    // The page hidden (another tab, the home screen) pauses the game: the car stops.
+    await page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await waitFrames(5);
+    const hiddenAt = (await state()).carZ;
+    await waitFrames(60);
+    const hiddenLater = (await state()).carZ;
+    check(Math.abs(hiddenLater - hiddenAt) < 0.01,
+        `a hidden page pauses the car (z ${hiddenAt.toFixed(2)} -> ${hiddenLater.toFixed(2)})`);
     samples.sort((a, b) => a - b);
     figures.webFrameWorkMsMedian = samples[samples.length >> 1];
     const f0 = (await state()).frames, t0 = Date.now();

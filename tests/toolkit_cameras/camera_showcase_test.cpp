@@ -6,6 +6,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "tests/toolkit_cameras/camera_rig.h"
 #include "toolkit/core/variables/variables.h"
 #include "toolkit/transforms/getset/tick_setters.h"
@@ -59,6 +60,12 @@ protected:
         EXPECT_NE(t, nullptr) << text;
         return t && t->sceneObject().activeInHierarchy();
     }
+    std::string text(const char* name) {
+        rim::Transform* t = object("Canvas")->transform().find(name);
+        EXPECT_NE(t, nullptr) << name;
+        auto* label = t ? t->sceneObject().getComponent<rim::Text>() : nullptr;
+        return label ? label->text() : std::string();
+    }
     void place(const char* ball, Vec3 at) { object(ball)->transform().setPosition(at); }
     Vec3 at(const char* name) { return object(name)->transform().position(); }
     void press(const char* button) {
@@ -94,6 +101,9 @@ TEST_F(CameraShowcase, FramesTheBallsFollowsAndReadsOut) {
     EXPECT_FALSE(showing("Nearest green"));
     EXPECT_TRUE(showing("Apart text"));
     EXPECT_FALSE(showing("Close text"));
+    // The measured numbers themselves, as display blocks write them.
+    EXPECT_EQ(text("Distance text"), "Red to blue: 10 units");
+    EXPECT_NE(text("Angle text").find("Red seen from the left watcher: "), std::string::npos);
 
     // Blue runs off to 20 units, still inside the markers' 25 of the red ball: the widest
     // view.
